@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The test command: installs what is missing, builds with AddressSanitizer +
+# UndefinedBehaviorSanitizer and runs every test; the threaded units are also
+# built and run under ThreadSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+jobs=$(nproc)
+
+# Test programs whose code runs threads.
+tsan_targets=(test_hid test_sim)
+
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j"$jobs" --target "${tsan_targets[@]}"
+for target in "${tsan_targets[@]}"; do
+  echo "== ThreadSanitizer: $target"
+  TSAN_OPTIONS="halt_on_error=1" "build/tsan/tests/${target#test_}/$target" --gtest_brief=1
+done
+
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j"$jobs"
+ASAN_OPTIONS="detect_leaks=1" UBSAN_OPTIONS="print_stacktrace=1" \
+  ctest --preset asan -j"$jobs"

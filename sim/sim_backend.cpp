@@ -1,0 +1,113 @@
+#include "sim/sim_backend.h"
+
+#include <algorithm>
+
+#include "hid/hid_path.h"
+
+namespace zintor::sim {
+namespace {
+
+// The host's handle on one collection of a simulated device.
+class SimHidDevice final : public hid::HidDevice {
+ public:
+  SimHidDevice(std::shared_ptr<SimDevice> device, std::shared_ptr<SimEndpoint> endpoint,
+               const hid::HidCollection& collection)
+      : device_(std::move(device)), endpoint_(std::move(endpoint)), collection_(collection) {}
+
+  ~SimHidDevice() override { device_->Disconnect(endpoint_.get()); }
+
+  hid::HidAttributes Attributes() const override { return device_->Attributes(); }
+  const hid::HidCollection& Collection() const override { return collection_; }
+
+  std::optional<size_t> Read(std::span<uint8_t> buffer, int timeoutMs) override {
+    auto report = endpoint_->Pop(timeoutMs);
+    if (!report) return std::nullopt;
+    const size_t copied = std::min(report->size(), buffer.size());
+    std::copy_n(report->begin(), copied, buffer.begin());
+    return copied;
+  }
+
+  std::optional<size_t> Write(std::span<const uint8_t> report, int) override {
+    if (endpoint_->Woken()) return std::nullopt;
+    if (!device_->Receive(endpoint_->InterfaceNumber(), endpoint_->CollectionNumber(), report)) return std::nullopt;
+    return report.size();
+  }
+
+  void Wake() override { endpoint_->Wake(); }
+
+ private:
+  std::shared_ptr<SimDevice> device_;
+  std::shared_ptr<SimEndpoint> endpoint_;
+  hid::HidCollection collection_;
+};
+
+}  // namespace
+
+void SimBackend::Add(std::shared_ptr<SimDevice> device) {
+  std::lock_guard lock(mutex_);
+  devices_.push_back(std::move(device));
+}
+
+std::shared_ptr<SimDevice> SimBackend::Find(const std::string& name) const {
+  std::lock_guard lock(mutex_);
+  for (const auto& device : devices_) {
+    if (device->Name() == name) return device;
+  }
+  return nullptr;
+}
+
+std::vector<std::shared_ptr<SimDevice>> SimBackend::Devices() const {
+  std::lock_guard lock(mutex_);
+  return devices_;
+}
+
+std::optional<std::vector<std::string>> SimBackend::EnumeratePaths() {
+  std::vector<std::string> paths;
+  for (const auto& device : Devices()) {
+    if (!device->IsPlugged()) continue;
+    const hid::HidAttributes attributes = device->Attributes();
+    for (const SimInterface& interface : device->Interfaces()) {
+      for (size_t i = 0; i < interface.descriptor.collections.size(); ++i) {
+        const hid::InterfaceTags tags{attributes.vendorId, attributes.productId, interface.number,
+                                      static_cast<uint16_t>(i + 1)};
+        paths.push_back(hid::FormatInterfacePath(kSimPathPrefix + device->Name(), tags));
+      }
+    }
+  }
+  return paths;
+}
+
+std::shared_ptr<SimDevice> SimBackend::DeviceOfPath(const std::string& path) const {
+  if (!Handles(path)) return nullptr;
+  const std::string name(hid::PathNode(path).substr(std::string_view(kSimPathPrefix).size()));
+  auto device = Find(name);
+  if (!device) return nullptr;
+  const hid::HidAttributes attributes = device->Attributes();
+  if (hid::ParseIdFromPath(path, "vid_") != attributes.vendorId ||
+      hid::ParseIdFromPath(path, "pid_") != attributes.productId) {
+    return nullptr;
+  }
+  return device;
+}
+
+std::unique_ptr<hid::HidDevice> SimBackend::Open(const std::string& path, const hid::HidOpenMode&) {
+  auto device = DeviceOfPath(path);
+  if (!device) return nullptr;
+  const uint16_t interfaceNumber = hid::ParseIdFromPath(path, "&mi_");
+  const uint16_t collectionNumber = hid::ParseIdFromPath(path, "&col");
+  const hid::HidCollection* collection = device->Collection(interfaceNumber, collectionNumber);
+  if (collection == nullptr) return nullptr;
+  auto endpoint = device->Connect(interfaceNumber, collectionNumber);
+  if (!endpoint) return nullptr;
+  return std::make_unique<SimHidDevice>(device, std::move(endpoint), *collection);
+}
+
+bool SimBackend::Exists(const std::string& path) {
+  auto device = DeviceOfPath(path);
+  return device && device->IsPlugged() &&
+         device->Collection(hid::ParseIdFromPath(path, "&mi_"), hid::ParseIdFromPath(path, "&col")) != nullptr;
+}
+
+bool SimBackend::Handles(const std::string& path) const { return path.rfind(kSimPathPrefix, 0) == 0; }
+
+}  // namespace zintor::sim

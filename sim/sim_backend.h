@@ -1,0 +1,37 @@
+#pragma once
+// The simulator behind the HID backend interface. Each simulated device is
+// listed under paths that carry the same tags as real ones:
+// "sim:mouse#vid_1209&pid_0001&mi_01&col02".
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "hid/hid_backend.h"
+#include "sim/sim_device.h"
+
+namespace zintor::sim {
+
+inline constexpr const char* kSimPathPrefix = "sim:";
+
+class SimBackend final : public hid::HidBackend {
+ public:
+  // Adds a device; it is listed while plugged in.
+  void Add(std::shared_ptr<SimDevice> device);
+  std::shared_ptr<SimDevice> Find(const std::string& name) const;
+  std::vector<std::shared_ptr<SimDevice>> Devices() const;
+
+  std::optional<std::vector<std::string>> EnumeratePaths() override;
+  std::unique_ptr<hid::HidDevice> Open(const std::string& path, const hid::HidOpenMode& mode) override;
+  bool Exists(const std::string& path) override;
+  bool Handles(const std::string& path) const override;
+
+ private:
+  std::shared_ptr<SimDevice> DeviceOfPath(const std::string& path) const;
+
+  mutable std::mutex mutex_;
+  std::vector<std::shared_ptr<SimDevice>> devices_;
+};
+
+}  // namespace zintor::sim

@@ -1,0 +1,43 @@
+#pragma once
+// Discovery: lists the present HID interfaces, compares each with the table
+// of supported interfaces, probes the candidates and binds each match to its
+// slot; the loss check frees the slots whose interface has gone.
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "hid/device_identity.h"
+#include "hid/hid_channel.h"
+
+namespace zintor::hid {
+
+class DeviceDiscovery {
+ public:
+  // The slot list starts as a copy of the supported-interface table.
+  explicit DeviceDiscovery(HidBackend& backend = DefaultHidBackend());
+
+  std::vector<DEVICE_IDENTITY>& Slots() { return slots_; }
+  const std::vector<DEVICE_IDENTITY>& Slots() const { return slots_; }
+
+  // Some table row has the candidate's identifiers and numbers, and a free
+  // slot has them too.
+  bool PreMatch(const DEVICE_IDENTITY& candidate) const;
+  // Binds the candidate (identifiers, numbers, usage page and usage) to the
+  // first free matching slot, copying the row's kind and role into it.
+  std::optional<int> BindInterface(DEVICE_IDENTITY& candidate);
+  bool AllSlotsBound() const;
+
+  // One discovery pass (only while a slot is free). Reports every newly
+  // bound slot to `onBound`; false when the interfaces could not be listed.
+  bool DiscoverOnce(const std::function<void(int slot)>& onBound);
+  // Frees every bound slot whose interface is gone, reporting it to `onLost`.
+  void CheckPresence(const std::function<void(int slot)>& onLost);
+
+ private:
+  HidBackend& backend_;
+  CHidChannel probe_;
+  std::vector<DEVICE_IDENTITY> slots_;
+};
+
+}  // namespace zintor::hid

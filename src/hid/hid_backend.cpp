@@ -1,0 +1,64 @@
+#include "hid/hid_backend.h"
+
+#include <mutex>
+
+#include "hid/hidraw_backend.h"
+
+namespace zintor::hid {
+
+std::optional<std::vector<std::string>> CompositeBackend::EnumeratePaths() {
+  std::vector<std::string> all;
+  for (const auto& backend : backends_) {
+    auto paths = backend->EnumeratePaths();
+    if (!paths) return std::nullopt;
+    all.insert(all.end(), paths->begin(), paths->end());
+  }
+  return all;
+}
+
+std::unique_ptr<HidDevice> CompositeBackend::Open(const std::string& path, const HidOpenMode& mode) {
+  HidBackend* backend = Find(path);
+  return backend ? backend->Open(path, mode) : nullptr;
+}
+
+bool CompositeBackend::Exists(const std::string& path) {
+  HidBackend* backend = Find(path);
+  return backend != nullptr && backend->Exists(path);
+}
+
+bool CompositeBackend::Handles(const std::string& path) const { return Find(path) != nullptr; }
+
+HidBackend* CompositeBackend::Find(const std::string& path) const {
+  for (const auto& backend : backends_) {
+    if (backend->Handles(path)) return backend.get();
+  }
+  return nullptr;
+}
+
+namespace {
+
+std::mutex& DefaultMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::shared_ptr<HidBackend>& DefaultSlot() {
+  static std::shared_ptr<HidBackend> backend;
+  return backend;
+}
+
+}  // namespace
+
+HidBackend& DefaultHidBackend() {
+  std::lock_guard lock(DefaultMutex());
+  auto& slot = DefaultSlot();
+  if (!slot) slot = std::make_shared<HidrawBackend>();
+  return *slot;
+}
+
+void SetDefaultHidBackend(std::shared_ptr<HidBackend> backend) {
+  std::lock_guard lock(DefaultMutex());
+  DefaultSlot() = std::move(backend);
+}
+
+}  // namespace zintor::hid

@@ -1,0 +1,47 @@
+#pragma once
+// The table of supported interfaces and the two presentation tables, indexed
+// alike, that tell the shell which layouts and counts belong to each device class.
+
+#include <array>
+#include <cstdint>
+
+#include "hid/device_identity.h"
+
+namespace zintor::hid {
+
+inline constexpr size_t kSupportedInterfaceCount = 12;
+extern const std::array<DEVICE_IDENTITY, kSupportedInterfaceCount> g_supportedInterfaces;
+
+// Table A.
+struct DeviceOptionRow {
+  const char* selectorLayout;
+  const char* tabHeaderName;
+  const char* powerSwitchName;
+  const char* typeWord;
+  int modelIndex;
+  uint16_t vendorId;
+  uint16_t productId;
+  uint16_t kind;
+  uint16_t role;
+};
+
+// Table B.
+struct DevicePageRow {
+  int lightingZones;
+  int keys;
+  bool batteryShown;
+  int logoZone;  // -1: none
+  const char* pageLayout;
+  const char* lightingSettingsFile;
+};
+
+inline constexpr size_t kPresentationRowCount = 5;
+extern const std::array<DeviceOptionRow, kPresentationRowCount> g_deviceOptionTable;
+extern const std::array<DevicePageRow, kPresentationRowCount> g_devicePageTable;
+
+// Index of the first interface-table row with these four values, or -1.
+int FindRowByKind(uint16_t vendorId, uint16_t productId, uint16_t kind, uint16_t role);
+// Index of the first row of table A with these four values, or -1.
+int FindPresentationRow(uint16_t vendorId, uint16_t productId, uint16_t kind, uint16_t role);
+
+}  // namespace zintor::hid

@@ -1,0 +1,67 @@
+// zintorctl: the command-line face of the system, for users and scripts.
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "context.h"
+#include "platform/trace.h"
+
+namespace zintor::ctl {
+
+const std::vector<Command>& Commands() {
+  static const std::vector<Command> commands = {
+      {"list", "list                  bind the supported devices present and list their slots", RunList},
+      {"hid", "hid describe FILE     the top-level collections of a raw report descriptor", RunHid},
+  };
+  return commands;
+}
+
+}  // namespace zintor::ctl
+
+int main(int argc, char** argv) {
+  using namespace zintor::ctl;
+  Context context;
+  // Global options may stand anywhere; everything else is the command and its arguments.
+  std::vector<std::string> words;
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option == "--sim" && i + 1 < argc) {
+      context.simSpecs.emplace_back(argv[++i]);
+    } else if (option.rfind("--sim=", 0) == 0) {
+      context.simSpecs.push_back(option.substr(6));
+    } else if (option == "--only-sim") {
+      context.onlySim = true;
+    } else if (option == "--trace") {
+      context.trace = true;
+    } else if (option == "--json") {
+      context.json = true;
+    } else if (option == "--help" || option == "-h") {
+      PrintUsage();
+      return kExitOk;
+    } else if (words.empty() && option[0] == '-') {
+      std::fprintf(stderr, "zintorctl: unknown option '%s'\n", option.c_str());
+      PrintUsage();
+      return kExitUsage;
+    } else {
+      words.push_back(option);
+    }
+  }
+  if (words.empty()) {
+    PrintUsage();
+    return kExitUsage;
+  }
+  const std::string name = words.front();
+  const std::vector<std::string> args(words.begin() + 1, words.end());
+  for (const Command& command : Commands()) {
+    if (name != command.name) continue;
+    if (context.trace) zintor::trace::SetEnabled(true);
+    if (!SetUpBackend(context)) return kExitUsage;
+    return command.run(context, args);
+  }
+  std::fprintf(stderr, "zintorctl: unknown command '%s'\n", name.c_str());
+  PrintUsage();
+  return kExitUsage;
+}
