@@ -12,6 +12,17 @@
 
 namespace zintor::hid {
 
+// Why an interface is or is not bound to a slot (diagnostics).
+enum class BindVerdict { Bound, UnknownIdentifiers, CollectionUnused, CannotOpen, UsageDiffers, SlotTaken };
+
+struct BindExplanation {
+  BindVerdict verdict = BindVerdict::UnknownIdentifiers;
+  int slot = -1;  // Bound: the slot
+  int row = -1;   // UsageDiffers, SlotTaken: the table row its identifiers name
+};
+
+const char* BindVerdictText(BindVerdict verdict);
+
 class DeviceDiscovery {
  public:
   // The slot list starts as a copy of the supported-interface table.
@@ -33,6 +44,11 @@ class DeviceDiscovery {
   bool DiscoverOnce(const std::function<void(int slot)>& onBound);
   // Frees every bound slot whose interface is gone, reporting it to `onLost`.
   void CheckPresence(const std::function<void(int slot)>& onLost);
+
+  // Why the interface at `path`, as `info` describes it (nothing when it
+  // could not be inspected) and `opens` says, is or is not bound now.
+  BindExplanation ExplainBinding(const std::string& path, const std::optional<HidInterfaceInfo>& info,
+                                 bool opens) const;
 
  private:
   HidBackend& backend_;

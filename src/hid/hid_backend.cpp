@@ -6,6 +6,12 @@
 
 namespace zintor::hid {
 
+std::optional<HidInterfaceInfo> HidBackend::Inspect(const std::string& path) {
+  const auto device = Open(path, HidOpenMode{false, false, true, false});
+  if (!device) return std::nullopt;
+  return HidInterfaceInfo{device->Attributes(), device->Collection()};
+}
+
 std::optional<std::vector<std::string>> CompositeBackend::EnumeratePaths() {
   std::vector<std::string> all;
   for (const auto& backend : backends_) {
@@ -27,6 +33,11 @@ bool CompositeBackend::Exists(const std::string& path) {
 }
 
 bool CompositeBackend::Handles(const std::string& path) const { return Find(path) != nullptr; }
+
+std::optional<HidInterfaceInfo> CompositeBackend::Inspect(const std::string& path) {
+  HidBackend* backend = Find(path);
+  return backend ? backend->Inspect(path) : std::nullopt;
+}
 
 HidBackend* CompositeBackend::Find(const std::string& path) const {
   for (const auto& backend : backends_) {

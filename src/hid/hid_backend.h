@@ -48,6 +48,12 @@ class HidDevice {
   virtual void Wake() = 0;
 };
 
+// What can be learnt of an interface without using it.
+struct HidInterfaceInfo {
+  HidAttributes attributes;
+  HidCollection collection;
+};
+
 class HidBackend {
  public:
   virtual ~HidBackend() = default;
@@ -62,6 +68,10 @@ class HidBackend {
 
   // Whether this backend answers for `path` (used to combine backends).
   virtual bool Handles(const std::string& path) const = 0;
+
+  // The attributes and capabilities of `path`, if possible without opening
+  // it for transfers (diagnostics for users whose device is not recognised).
+  virtual std::optional<HidInterfaceInfo> Inspect(const std::string& path);
 };
 
 // Lists the paths of several backends in turn and sends each call to the
@@ -74,6 +84,7 @@ class CompositeBackend final : public HidBackend {
   std::unique_ptr<HidDevice> Open(const std::string& path, const HidOpenMode& mode) override;
   bool Exists(const std::string& path) override;
   bool Handles(const std::string& path) const override;
+  std::optional<HidInterfaceInfo> Inspect(const std::string& path) override;
 
  private:
   HidBackend* Find(const std::string& path) const;

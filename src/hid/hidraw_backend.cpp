@@ -235,20 +235,32 @@ std::optional<std::vector<std::string>> HidrawBackend::EnumeratePaths() {
   return paths;
 }
 
-std::unique_ptr<HidDevice> HidrawBackend::Open(const std::string& path, const HidOpenMode& mode) {
-  if (!Handles(path)) return nullptr;
-  const std::string node(PathNode(path));
-  const std::string name = fs::path(node).filename().string();
-  const auto info = ReadNodeInfo(env_.sysfsRoot, name);
-  if (!info) return nullptr;
+std::optional<HidrawBackend::PathInfo> HidrawBackend::ReadPathInfo(const std::string& path) const {
+  if (!Handles(path)) return std::nullopt;
+  const std::string name = fs::path(std::string(PathNode(path))).filename().string();
+  auto info = ReadNodeInfo(env_.sysfsRoot, name);
+  if (!info) return std::nullopt;
   // A node number can be reused by another device after an unplug.
   if (info->attributes.vendorId != ParseIdFromPath(path, "vid_") ||
       info->attributes.productId != ParseIdFromPath(path, "pid_")) {
-    return nullptr;
+    return std::nullopt;
   }
   const uint16_t collectionNumber = ParseIdFromPath(path, "&col");
-  if (collectionNumber == 0 || collectionNumber > info->descriptor.collections.size()) return nullptr;
+  if (collectionNumber == 0 || collectionNumber > info->descriptor.collections.size()) return std::nullopt;
+  return PathInfo{info->attributes, std::move(info->descriptor.collections[collectionNumber - 1]),
+                  info->descriptor.usesReportIds};
+}
 
+std::optional<HidInterfaceInfo> HidrawBackend::Inspect(const std::string& path) {
+  auto info = ReadPathInfo(path);
+  if (!info) return std::nullopt;
+  return HidInterfaceInfo{info->attributes, std::move(info->collection)};
+}
+
+std::unique_ptr<HidDevice> HidrawBackend::Open(const std::string& path, const HidOpenMode& mode) {
+  auto info = ReadPathInfo(path);
+  if (!info) return nullptr;
+  const std::string node(PathNode(path));
   const int fd = env_.openNode(node, OpenFlags(mode));
   if (fd < 0) {
     trace::Printf("hidraw: cannot open %s: %s", node.c_str(), std::strerror(errno));
@@ -259,9 +271,8 @@ std::unique_ptr<HidDevice> HidrawBackend::Open(const std::string& path, const Hi
     ::close(fd);
     return nullptr;
   }
-  return std::make_unique<HidrawDevice>(fd, wakeFd, info->attributes,
-                                        info->descriptor.collections[collectionNumber - 1],
-                                        info->descriptor.usesReportIds);
+  return std::make_unique<HidrawDevice>(fd, wakeFd, info->attributes, std::move(info->collection),
+                                        info->usesReportIds);
 }
 
 bool HidrawBackend::Exists(const std::string& path) {

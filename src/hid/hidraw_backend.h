@@ -29,8 +29,18 @@ class HidrawBackend final : public HidBackend {
   std::unique_ptr<HidDevice> Open(const std::string& path, const HidOpenMode& mode) override;
   bool Exists(const std::string& path) override;
   bool Handles(const std::string& path) const override;
+  // From sysfs alone: works without access to the device node.
+  std::optional<HidInterfaceInfo> Inspect(const std::string& path) override;
 
  private:
+  struct PathInfo {
+    HidAttributes attributes;
+    HidCollection collection;
+    bool usesReportIds = false;
+  };
+  // Sysfs facts of the collection a path names, checked against its tags.
+  std::optional<PathInfo> ReadPathInfo(const std::string& path) const;
+
   HidrawEnvironment env_;
 };
 

@@ -9,7 +9,10 @@
 #include <iterator>
 
 #include "commands.h"
+#include "hid/hid_path.h"
+#include "hid/discovery.h"
 #include "hid/report_descriptor.h"
+#include "hid/supported_interfaces.h"
 
 namespace zintor::ctl {
 namespace {
@@ -59,11 +62,68 @@ int Describe(Context& context, const std::string& file) {
   return kExitOk;
 }
 
+// Every HID interface of the computer, one line per top-level collection,
+// with what discovery makes of it.
+int ListAll(Context& context) {
+  hid::DeviceDiscovery discovery(*context.backend);
+  if (!discovery.DiscoverOnce(nullptr)) {
+    std::fprintf(stderr, "zintorctl: the HID interfaces could not be listed\n");
+    return kExitFailure;
+  }
+  const auto paths = context.backend->EnumeratePaths();
+  if (!paths) {
+    std::fprintf(stderr, "zintorctl: the HID interfaces could not be listed\n");
+    return kExitFailure;
+  }
+  Json::Value rows(Json::arrayValue);
+  for (const std::string& path : *paths) {
+    const auto info = context.backend->Inspect(path);
+    const bool opens = context.backend->Open(path, hid::HidOpenMode{true, false, true, false}) != nullptr;
+    const hid::BindExplanation why = discovery.ExplainBinding(path, info, opens);
+    const hid::HidAttributes attributes = info ? info->attributes : hid::HidAttributes{};
+    const hid::HidCollection collection = info ? info->collection : hid::HidCollection{};
+    std::string binding;
+    if (why.verdict == hid::BindVerdict::Bound) {
+      const hid::DEVICE_IDENTITY& slot = discovery.Slots()[why.slot];
+      binding = "bound to row " + std::to_string(why.slot) + " (" + hid::KindName(slot.kind) +
+                (slot.role == hid::kRoleNotification ? ", notification)" : ", command)");
+    } else {
+      binding = std::string("not bound: ") + hid::BindVerdictText(why.verdict);
+      if (why.row >= 0) binding += " (row " + std::to_string(why.row) + ")";
+    }
+    if (context.json) {
+      Json::Value row;
+      row["path"] = path;
+      row["vendorId"] = attributes.vendorId;
+      row["productId"] = attributes.productId;
+      row["interface"] = hid::ParseIdFromPath(path, "&mi_");
+      row["collection"] = hid::ParseIdFromPath(path, "&col");
+      row["usagePage"] = collection.usagePage;
+      row["usage"] = collection.usage;
+      row["inputLength"] = collection.inputLength;
+      row["outputLength"] = collection.outputLength;
+      row["featureLength"] = collection.featureLength;
+      row["bound"] = why.verdict == hid::BindVerdict::Bound;
+      row["row"] = why.verdict == hid::BindVerdict::Bound ? why.slot : why.row;
+      row["reason"] = hid::BindVerdictText(why.verdict);
+      rows.append(row);
+      continue;
+    }
+    std::printf("%s\n    %04x:%04x  mi %02x  col %02x  usage %04x:%04x  in %u  out %u  feature %u  %s\n",
+                path.c_str(), attributes.vendorId, attributes.productId, hid::ParseIdFromPath(path, "&mi_"),
+                hid::ParseIdFromPath(path, "&col"), collection.usagePage, collection.usage, collection.inputLength,
+                collection.outputLength, collection.featureLength, binding.c_str());
+  }
+  if (context.json) std::cout << rows << '\n';
+  return kExitOk;
+}
+
 }  // namespace
 
 int RunHid(Context& context, const std::vector<std::string>& args) {
   if (args.size() == 2 && args[0] == "describe") return Describe(context, args[1]);
-  std::fprintf(stderr, "usage: zintorctl hid describe FILE\n");
+  if (args.size() == 2 && args[0] == "list" && args[1] == "--all") return ListAll(context);
+  std::fprintf(stderr, "usage: zintorctl hid describe FILE\n       zintorctl hid list --all\n");
   return kExitUsage;
 }
 

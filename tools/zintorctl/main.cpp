@@ -14,7 +14,8 @@ namespace zintor::ctl {
 const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"list", "list                  bind the supported devices present and list their slots", RunList},
-      {"hid", "hid describe FILE     the top-level collections of a raw report descriptor", RunHid},
+      {"hid", "hid describe FILE     the top-level collections of a raw report descriptor\n"
+              "  hid list --all        every HID interface, and whether and why it binds", RunHid},
   };
   return commands;
 }
