@@ -15,6 +15,7 @@ const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"list", "list                  bind the supported devices present and list their slots", RunList},
       {"hid", "hid describe FILE     the top-level collections of a raw report descriptor", RunHid},
+      {"describe-key", "describe-key 0xTTPPQQ the text of a stored key assignment", RunDescribeKey},
   };
   return commands;
 }
