@@ -9,6 +9,32 @@
 
 namespace zintor::keys {
 
+// The function types, as the `type` byte carries them. The types 0x21, 0x50,
+// 0x60, 0xB0 and 0xC0 occur in stored values but have no function of ours;
+// they are only kept and shown (see function_types.h).
+enum class AssignmentType : uint8_t {
+  None = 0x00,
+  MouseButton = 0x10,      // param1: button bit
+  SwingScroll = 0x11,      // horizontal; see scroll_codes.h
+  WheelScroll = 0x12,      // vertical; see scroll_codes.h
+  DpiControl = 0x13,       // param1: 1 up, 2 down, 3 cycle
+  FireKey = 0x14,          // param1: interval, param2: number of shots
+  ReportRateCycle = 0x15,  // param1: 3
+  DpiShift = 0x16,
+  Keyboard = 0x20,  // param1: HID modifier bits, param2: HID keyboard usage
+  Shortcut = 0x22,  // param2: shortcut number 0-8
+  ShowWindow = 0x23,
+  Media = 0x30,             // HID consumer usage, low byte in param1
+  SystemPower = 0x40,       // param1: 1 power, 2 sleep, 4 wake
+  Macro = 0x70,             // param1: position in the macro list, param2: repeat mode 0-3
+  MacroRepeat = 0x71,       // param1: position in the macro list, param2: repeat count
+  GunKey = 0x72,            // param1: gun number 0-3
+  SpecialKey = 0xA0,        // param1: 00 off, 01 Fn, 02 smart key, 1B GM key
+  KeyboardMacroKey = 0xD0,  // param1: A2, param2: macro key 1-5
+};
+
+constexpr uint8_t TypeByte(AssignmentType type) { return static_cast<uint8_t>(type); }
+
 struct KeyAssignment {
   uint16_t keyIndex = 0;
   uint8_t type = 0;
@@ -33,6 +59,16 @@ struct KeyAssignment {
     return KeyAssignment{keyIndex, bytes[0], bytes[1], bytes[2], 0};
   }
 };
+
+inline bool AssignmentEquals(const KeyAssignment& a, const KeyAssignment& b) { return a == b; }
+
+// A value as the tables and the assignment panel build it: no key index yet.
+constexpr KeyAssignment MakeAssignment(uint8_t type, uint8_t param1, uint8_t param2) {
+  return KeyAssignment{0, type, param1, param2, 0};
+}
+constexpr KeyAssignment MakeAssignment(AssignmentType type, uint8_t param1, uint8_t param2) {
+  return MakeAssignment(TypeByte(type), param1, param2);
+}
 
 // A key's current assignment followed by its default.
 struct KeyRecord {

@@ -16,6 +16,7 @@ const std::vector<Command>& Commands() {
       {"list", "list                  bind the supported devices present and list their slots", RunList},
       {"hid", "hid describe FILE     the top-level collections of a raw report descriptor\n"
               "  hid list --all        every HID interface, and whether and why it binds", RunHid},
+      {"describe-key", "describe-key 0xTTPPQQ the text of a stored key assignment", RunDescribeKey},
   };
   return commands;
 }
