@@ -11,5 +11,6 @@ namespace zintor::ctl {
 int RunList(Context& context, const std::vector<std::string>& args);
 int RunHid(Context& context, const std::vector<std::string>& args);
 int RunDescribeKey(Context& context, const std::vector<std::string>& args);
+int RunProfile(Context& context, const std::vector<std::string>& args);
 
 }  // namespace zintor::ctl

@@ -17,6 +17,7 @@ const std::vector<Command>& Commands() {
       {"hid", "hid describe FILE     the top-level collections of a raw report descriptor\n"
               "  hid list --all        every HID interface, and whether and why it binds", RunHid},
       {"describe-key", "describe-key 0xTTPPQQ the text of a stored key assignment", RunDescribeKey},
+      {"profile", "profile show FILE     the settings of a profile document as the program reads them", RunProfile},
   };
   return commands;
 }

@@ -1,0 +1,41 @@
+#pragma once
+// Where the program keeps its files on Linux.
+//
+// Per-user files live under $XDG_DATA_HOME (default ~/.local/share), then
+// "Pyrel Device", then the device kind's type word. The program's own data
+// (default documents, skin, fonts) is the data folder found relative to the
+// executable: share/zintor of an install, or data/ of a source tree the
+// executable was built in. ZINTOR_DATA_DIR names that folder explicitly.
+//
+// Every folder path ends with '/'. Folders of the per-user tree are created
+// whenever their path is computed, so a deleted folder comes back on the next
+// access; a folder that cannot be created still yields its path, and the read
+// or write that uses it then fails as a value.
+
+#include <string>
+#include <string_view>
+
+namespace zintor::platform {
+
+inline constexpr std::string_view kProductFolderName = "Pyrel Device";
+inline constexpr std::string_view kDataDirVariable = "ZINTOR_DATA_DIR";
+
+// $XDG_DATA_HOME, or $HOME/.local/share when it is unset, empty or relative.
+std::string LocalDataFolder();
+
+// LocalDataFolder() + "Pyrel Device/".
+std::string ProductFolder();
+
+// ProductFolder() + typeWord + "/".
+std::string UserFolder(std::string_view typeWord);
+
+// The program's data folder (see above).
+std::string ProgramDataFolder();
+
+// ProgramDataFolder() + "DefaultData/".
+std::string DefaultDataFolder();
+
+// The folder part of `path` with its final '/', or "" for a bare name.
+std::string FolderOf(std::string_view path);
+
+}  // namespace zintor::platform

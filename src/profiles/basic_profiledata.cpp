@@ -1,0 +1,215 @@
+#include "profiles/basic_profiledata.h"
+
+#include <optional>
+
+#include "platform/trace.h"
+#include "profiles/document_paths.h"
+#include "profiles/json_access.h"
+#include "profiles/json_document.h"
+#include "profiles/record_fields.h"
+
+namespace zintor::profiles {
+namespace {
+
+// "Device"[index] of `document` when it is an object, else null.
+const Json::Value& DeviceElementOf(const Json::Value& document, int32_t index) {
+  const Json::Value& element = PeekAt(Peek(document, "Device"), index);
+  return element.isObject() ? element : Json::Value::nullSingleton();
+}
+
+// Puts `element` at "Device"[index] of `document`, making the document an
+// object and "Device" an array when they are not.
+void PutDeviceElement(Json::Value& document, int32_t index, const Json::Value& element) {
+  Json::Value* slot = Element(Member(AsObject(document), "Device", Json::arrayValue), index, Json::objectValue);
+  if (slot != nullptr) *slot = element;
+}
+
+std::vector<keys::KeyRecord> ReadKeyList(Json::Value& element) {
+  std::vector<keys::KeyRecord> list;
+  Json::Value& group = Member(element, "KeyList", Json::arrayValue);
+  for (Json::ArrayIndex i = 0; i < group.size(); ++i) {
+    Json::Value& item = group[i];
+    const auto keyIndex = static_cast<uint16_t>(i);
+    keys::KeyRecord record;
+    record.current =
+        keys::KeyAssignment::FromStoredInteger(static_cast<uint32_t>(IntOf(Touch(item, "Assignment"))), keyIndex);
+    record.defaultValue = keys::KeyAssignment::FromStoredInteger(
+        static_cast<uint32_t>(IntOf(Touch(item, "DefaultAssignment"))), keyIndex);
+    list.push_back(record);
+  }
+  return list;
+}
+
+void WriteKeyList(Json::Value& element, const std::vector<keys::KeyRecord>& list) {
+  Json::Value& group = Member(element, "KeyList", Json::arrayValue);
+  for (size_t i = 0; i < list.size(); ++i) {
+    Json::Value* item = Element(group, static_cast<int64_t>(i), Json::objectValue);
+    if (item == nullptr) {
+      trace::Printf("key list of %zu keys cut at %lld", list.size(), static_cast<long long>(kMaxDocumentIndex));
+      return;
+    }
+    AsObject(*item)["Assignment"] = static_cast<Json::Int>(list[i].current.ToStoredInteger());
+  }
+}
+
+}  // namespace
+
+bool IsUsableSettingsDocument(const Json::Value& root) {
+  if (root.isNull()) return true;
+  if (!root.isObject()) return false;
+  const Json::Value& devices = Peek(root, "Device");
+  return devices.isNull() || devices.isArray();
+}
+
+// ---- the virtual operations ----------------------------------------------------
+
+bool CBasicProfiledata::Save() { return SaveDevice(device_, filePath_); }
+
+bool CBasicProfiledata::SaveDevice(const Json::Value& deviceValue, const std::string& path) {
+  if (!deviceValue.isObject() || Peek(deviceValue, "KeyList").isNull()) return false;
+  if (path.empty()) return false;
+  if (!IsDocumentIndex(deviceIndex_)) {
+    trace::Printf("device index %d refused; %s not written", deviceIndex_, path.c_str());
+    return false;
+  }
+  std::optional<Json::Value> document = LoadDocumentForUpdate(path, IsUsableSettingsDocument);
+  if (!document) return false;
+  PutDeviceElement(*document, deviceIndex_, deviceValue);
+  return WriteJsonDocument(path, *document);
+}
+
+bool CBasicProfiledata::SaveSecondary(const std::string& path) { return SaveDevice(secondaryDevice_, path); }
+
+bool CBasicProfiledata::WriteDocument(const Json::Value& value, const std::string& path) {
+  return WriteJsonDocument(path, value);
+}
+
+// ---- paths and loading ---------------------------------------------------------
+
+void CBasicProfiledata::SetFilePath(const std::string& path) {
+  if (!path.empty()) filePath_ = path;
+}
+
+void CBasicProfiledata::SetDefaultPath(const std::string& path) {
+  if (!path.empty()) defaultPath_ = path;
+}
+
+Json::Value CBasicProfiledata::LoadElement(const std::string& path) {
+  if (!IsDocumentIndex(deviceIndex_)) {
+    trace::Printf("device index %d refused; %s not read", deviceIndex_, path.c_str());
+    return Json::Value();
+  }
+  // nullopt: an unusable document that could not be set aside; it is then
+  // neither read nor overwritten.
+  std::optional<Json::Value> document = LoadDocumentForUpdate(path, IsUsableSettingsDocument);
+  if (document) {
+    const Json::Value& element = DeviceElementOf(*document, deviceIndex_);
+    if (!element.isNull()) return element;
+  }
+  const Json::Value defaults = LoadJsonDocument(defaultPath_);
+  Json::Value element = DeviceElementOf(defaults, deviceIndex_);
+  if (document && !path.empty()) {
+    PutDeviceElement(*document, deviceIndex_, element);
+    WriteJsonDocument(path, *document);
+  }
+  return element;
+}
+
+Json::Value CBasicProfiledata::LoadDevice(const std::string& path) {
+  device_ = LoadElement(path);
+  return device_;
+}
+
+Json::Value CBasicProfiledata::LoadSecondaryDevice(const std::string& path) {
+  secondaryDevice_ = LoadElement(path);
+  return secondaryDevice_;
+}
+
+Json::Value CBasicProfiledata::LoadConfig(const std::string& path) {
+  configDocument_ = LoadJsonDocument(path);
+  return configDocument_;
+}
+
+// ---- groups --------------------------------------------------------------------
+
+LIGHT_INFO CBasicProfiledata::GetLightInfo() {
+  LIGHT_INFO info;
+  Json::Value& group = Member(device_, "LightInfo", Json::objectValue);
+  if (!group.isNull()) ReadFields(group, kLightInfoFields, info);
+  lightInfo_ = info;
+  return info;
+}
+
+void CBasicProfiledata::SetLightInfo(const LIGHT_INFO& info) {
+  lightInfo_ = info;
+  WriteFields(Member(device_, "LightInfo", Json::objectValue), kLightInfoFields, info);
+}
+
+AUDIO_LIGHT_INFO CBasicProfiledata::GetAudioLightInfo() {
+  AUDIO_LIGHT_INFO info;
+  Json::Value& group = Member(device_, "AudioLightInfo", Json::objectValue);
+  if (!group.isNull()) ReadFields(group, kAudioLightInfoFields, info);
+  audioLightInfo_ = info;
+  return info;
+}
+
+void CBasicProfiledata::SetAudioLightInfo(const AUDIO_LIGHT_INFO& info) {
+  audioLightInfo_ = info;
+  WriteFields(Member(device_, "AudioLightInfo", Json::objectValue), kAudioLightInfoFields, info);
+}
+
+std::vector<LIGHT_INFO> CBasicProfiledata::GetLightList() {
+  std::vector<LIGHT_INFO> list;
+  Json::Value& group = Member(device_, "LightList", Json::arrayValue);
+  for (Json::ArrayIndex i = 0; i < group.size(); ++i) {
+    Json::Value& element = group[i];
+    LIGHT_INFO info;
+    if (element.isObject()) {
+      ReadFields(element, kLightListFields, info);
+      info.present = 1;
+    }
+    list.push_back(info);
+  }
+  lightList_ = list;
+  return list;
+}
+
+std::vector<LIGHT_EFFECT_STEP> CBasicProfiledata::GetLightEffects() {
+  lightEffects_.clear();
+  if (configDocument_.isNull()) return lightEffects_;
+  const Json::Value& entry = PeekAt(PeekAt(Peek(configDocument_, "LightInfo"), deviceIndex_), lightInfo_.mode);
+  const std::string guid = TextOf(Peek(entry, "Guid"));
+  // An entry without "Guid" has no effect file; do not look for one named ".light".
+  if (guid.empty()) return lightEffects_;
+  const Json::Value effect = LoadJsonDocument(LightEffectPath(guid));
+  const Json::Value& steps = Peek(effect, "LEDEffectList");
+  for (Json::ArrayIndex i = 0; steps.isArray() && i < steps.size(); ++i) {
+    LIGHT_EFFECT_STEP step;
+    PeekFields(steps[i], kLightEffectStepFields, step);
+    PeekFields(steps[i], kLightEffectStepTimingFields, step);
+    lightEffects_.push_back(step);
+  }
+  return lightEffects_;
+}
+
+std::vector<keys::KeyRecord> CBasicProfiledata::GetKeyList() {
+  keyList_ = ReadKeyList(device_);
+  return keyList_;
+}
+
+void CBasicProfiledata::SetKeyList(const std::vector<keys::KeyRecord>& list) {
+  keyList_ = list;
+  WriteKeyList(device_, list);
+}
+
+std::vector<keys::KeyRecord> CBasicProfiledata::GetSecondaryKeyList() {
+  secondaryKeyList_ = ReadKeyList(secondaryDevice_);
+  return secondaryKeyList_;
+}
+
+void CBasicProfiledata::SetSecondaryKeyList(const std::vector<keys::KeyRecord>& list) {
+  secondaryKeyList_ = list;
+  WriteKeyList(secondaryDevice_, list);
+}
+
+}  // namespace zintor::profiles
