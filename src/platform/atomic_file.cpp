@@ -39,6 +39,11 @@ void SyncFolder(const std::string& folder) {
 }  // namespace
 
 AtomicFileWriter::AtomicFileWriter(std::string path) : target_(ResolveTarget(path)) {
+  if (target_.empty() || target_.back() == '/') {
+    errno = EINVAL;
+    Fail("name");
+    return;
+  }
   const std::string folder = FolderOf(target_);
   const std::string name = target_.substr(folder.size());
   // Hidden and with a random ending, so that no listing of documents takes it for one.

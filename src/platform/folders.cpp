@@ -50,7 +50,7 @@ constexpr int kBuildTreeDepth = 6;
 std::string LocalDataFolder() {
   std::string folder = Environment("XDG_DATA_HOME");
   // The base directory specification says to ignore relative values.
-  if (folder.empty() || folder.front() != '/') folder = Environment("HOME") + "/.local/share";
+  if (folder.empty() || folder.front() != '/') folder = WithSlash(Environment("HOME")) + ".local/share";
   folder = WithSlash(folder);
   MakeFolder(folder);
   return folder;
