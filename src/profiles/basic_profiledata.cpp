@@ -133,29 +133,23 @@ Json::Value CBasicProfiledata::LoadConfig(const std::string& path) {
 // ---- groups --------------------------------------------------------------------
 
 LIGHT_INFO CBasicProfiledata::GetLightInfo() {
-  LIGHT_INFO info;
-  Json::Value& group = Member(device_, "LightInfo", Json::objectValue);
-  if (!group.isNull()) ReadFields(group, kLightInfoFields, info);
-  lightInfo_ = info;
-  return info;
+  lightInfo_ = ReadGroup(device_, "LightInfo", kLightInfoFields);
+  return lightInfo_;
 }
 
 void CBasicProfiledata::SetLightInfo(const LIGHT_INFO& info) {
   lightInfo_ = info;
-  WriteFields(Member(device_, "LightInfo", Json::objectValue), kLightInfoFields, info);
+  WriteGroup(device_, "LightInfo", kLightInfoFields, info);
 }
 
 AUDIO_LIGHT_INFO CBasicProfiledata::GetAudioLightInfo() {
-  AUDIO_LIGHT_INFO info;
-  Json::Value& group = Member(device_, "AudioLightInfo", Json::objectValue);
-  if (!group.isNull()) ReadFields(group, kAudioLightInfoFields, info);
-  audioLightInfo_ = info;
-  return info;
+  audioLightInfo_ = ReadGroup(device_, "AudioLightInfo", kAudioLightInfoFields);
+  return audioLightInfo_;
 }
 
 void CBasicProfiledata::SetAudioLightInfo(const AUDIO_LIGHT_INFO& info) {
   audioLightInfo_ = info;
-  WriteFields(Member(device_, "AudioLightInfo", Json::objectValue), kAudioLightInfoFields, info);
+  WriteGroup(device_, "AudioLightInfo", kAudioLightInfoFields, info);
 }
 
 std::vector<LIGHT_INFO> CBasicProfiledata::GetLightList() {

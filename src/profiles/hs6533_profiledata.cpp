@@ -24,11 +24,8 @@ std::optional<int32_t> EqRow(int32_t eqType) {
 }  // namespace
 
 HEADSET_SYSTEM_STAGES CHs6533Profiledata::GetHeadsetSystemStages() {
-  HEADSET_SYSTEM_STAGES stages;
-  Json::Value& group = Member(DeviceElement(), "SystemSetStages", Json::objectValue);
-  if (!group.isNull()) ReadFields(group, kHeadsetSystemStageFields, stages);
-  headsetSystemStages_ = stages;
-  return stages;
+  headsetSystemStages_ = ReadGroup(DeviceElement(), "SystemSetStages", kHeadsetSystemStageFields);
+  return headsetSystemStages_;
 }
 
 void CHs6533Profiledata::SetHeadsetSystemStages(int32_t magicEnable, int32_t magicType, int32_t eqType,
@@ -36,8 +33,7 @@ void CHs6533Profiledata::SetHeadsetSystemStages(int32_t magicEnable, int32_t mag
                                                 int32_t micMonitorSelect, int32_t micMonitorValue) {
   headsetSystemStages_ = HEADSET_SYSTEM_STAGES{magicEnable, magicType,  eqType,           customEqSelectIndex,
                                                micInSelect, micInValue, micMonitorSelect, micMonitorValue};
-  WriteFields(Member(DeviceElement(), "SystemSetStages", Json::objectValue), kHeadsetSystemStageFields,
-              headsetSystemStages_);
+  WriteGroup(DeviceElement(), "SystemSetStages", kHeadsetSystemStageFields, headsetSystemStages_);
 }
 
 std::vector<int32_t> CHs6533Profiledata::ReadBands(const char* groupKey, int32_t row) {

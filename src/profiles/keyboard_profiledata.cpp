@@ -14,16 +14,13 @@ Json::Value& ColorGroups(Json::Value& device) {
 }  // namespace
 
 KEYBOARD_SYSTEM_STAGES CKeyboardProfiledata::GetKeyboardSystemStages() {
-  KEYBOARD_SYSTEM_STAGES stages;
-  Json::Value& group = Member(DeviceElement(), "SystemStages", Json::objectValue);
-  if (!group.isNull()) ReadFields(group, kKeyboardSystemStageFields, stages);
-  keyboardSystemStages_ = stages;
-  return stages;
+  keyboardSystemStages_ = ReadGroup(DeviceElement(), "SystemStages", kKeyboardSystemStageFields);
+  return keyboardSystemStages_;
 }
 
 void CKeyboardProfiledata::SetKeyboardSystemStages(const KEYBOARD_SYSTEM_STAGES& stages) {
   keyboardSystemStages_ = stages;
-  WriteFields(Member(DeviceElement(), "SystemStages", Json::objectValue), kKeyboardSystemStageFields, stages);
+  WriteGroup(DeviceElement(), "SystemStages", kKeyboardSystemStageFields, stages);
 }
 
 std::vector<LIGHT_COLOR> CKeyboardProfiledata::GetCustomLightColors(int32_t group, int32_t count) {

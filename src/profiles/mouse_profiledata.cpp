@@ -44,10 +44,8 @@ void CMouseProfiledata::SetActiveDpiStage(int32_t stage) {
 }
 
 MOUSE_SYSTEM_STAGES CMouseProfiledata::GetMouseSystemStages() {
-  MOUSE_SYSTEM_STAGES stages;
-  Json::Value& group = Member(DeviceElement(), "SystemStages", Json::objectValue);
-  if (!group.isNull()) {
-    ReadFields(group, kMouseSystemStageFields, stages);
+  MOUSE_SYSTEM_STAGES stages = ReadGroup(DeviceElement(), "SystemStages", kMouseSystemStageFields);
+  if (!Peek(DeviceElement(), "SystemStages").isNull()) {
     stages.reportRateStage = U16Of(Touch(Member(DeviceElement(), "ReportStages", Json::objectValue), "StageActive"));
   }
   mouseSystemStages_ = stages;
@@ -56,7 +54,7 @@ MOUSE_SYSTEM_STAGES CMouseProfiledata::GetMouseSystemStages() {
 
 void CMouseProfiledata::SetMouseSystemStages(const MOUSE_SYSTEM_STAGES& stages) {
   mouseSystemStages_ = stages;
-  WriteFields(Member(DeviceElement(), "SystemStages", Json::objectValue), kMouseSystemStageFields, stages);
+  WriteGroup(DeviceElement(), "SystemStages", kMouseSystemStageFields, stages);
   AsObject(Member(DeviceElement(), "ReportStages", Json::objectValue))["StageActive"] =
       static_cast<Json::Int>(stages.reportRateStage);
 }

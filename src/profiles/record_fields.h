@@ -80,4 +80,22 @@ void WriteFields(Json::Value& group, const FieldTable<Record, Field, N>& table, 
   }
 }
 
+// A record stored as one group of `parent` (such as "LightInfo" of a device
+// element): its fields, or a default record when the group is null, absent or
+// not an object.
+template <typename Record, typename Field, size_t N>
+Record ReadGroup(Json::Value& parent, const char* key, const FieldTable<Record, Field, N>& table) {
+  Record record{};
+  Json::Value& group = Member(parent, key, Json::objectValue);
+  if (!group.isNull()) ReadFields(group, table, record);
+  return record;
+}
+
+// Writes every field of `record` into the group, creating it when needed.
+template <typename Record, typename Field, size_t N>
+void WriteGroup(Json::Value& parent, const char* key, const FieldTable<Record, Field, N>& table,
+                const Record& record) {
+  WriteFields(Member(parent, key, Json::objectValue), table, record);
+}
+
 }  // namespace zintor::profiles
