@@ -49,7 +49,7 @@ constexpr int kBuildTreeDepth = 6;
 
 std::string LocalDataFolder() {
   std::string folder = Environment("XDG_DATA_HOME");
-  // The base directory specification says to ignore relative values.
+  // A relative value is ignored, as XDG requires.
   if (folder.empty() || folder.front() != '/') folder = WithSlash(Environment("HOME")) + ".local/share";
   folder = WithSlash(folder);
   MakeFolder(folder);
