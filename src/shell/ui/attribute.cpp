@@ -139,6 +139,16 @@ bool Attribute::TakeBool(bool& out) const {
   return true;
 }
 
+bool Attribute::WithBool(const std::function<void(bool)>& apply) const {
+  if (const auto v = ParseBool(value_)) apply(*v); else Malformed("true or false");
+  return true;
+}
+
+bool Attribute::WithInt(const std::function<void(int)>& apply) const {
+  if (const auto v = ParseInt(value_)) apply(*v); else Malformed("an integer");
+  return true;
+}
+
 bool Attribute::TakeSize(QSize& out) const {
   if (const auto v = ParseSize(value_)) out = *v; else Malformed("width,height");
   return true;

@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace zintor::ui {
@@ -76,6 +77,9 @@ class Attribute {
   bool TakeSize(QSize& out) const;
   bool TakeMargins(QMargins& out) const;
   bool TakeImage(ImageDesc& out) const;  // also reports an image file that cannot be loaded
+  // Hands a well-formed value to `apply` (a setter with side effects).
+  bool WithBool(const std::function<void(bool)>& apply) const;
+  bool WithInt(const std::function<void(int)>& apply) const;
 
   // Reports "malformed value" for this attribute, naming what was expected.
   void Malformed(const char* expected) const;

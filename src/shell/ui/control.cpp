@@ -104,24 +104,9 @@ bool Control::ApplyAttribute(const Attribute& a) {
   if (a.Is("resourcetext")) { a.TakeBool(resourceText_); TextChanged(); return true; }
   if (a.Is("tooltip")) { SetToolTip(a.Value()); return true; }
   if (a.Is("userdata")) return a.TakeText(userData_);
-  if (a.Is("visible")) {
-    bool visible = visible_;
-    a.TakeBool(visible);
-    SetVisible(visible);
-    return true;
-  }
-  if (a.Is("enabled")) {
-    bool enabled = true;
-    a.TakeBool(enabled);
-    setEnabled(enabled);
-    return true;
-  }
-  if (a.Is("mouse")) {
-    bool enabled = mouseEnabled_;
-    a.TakeBool(enabled);
-    SetMouseEnabled(enabled);
-    return true;
-  }
+  if (a.Is("visible")) return a.WithBool([this](bool v) { SetVisible(v); });
+  if (a.Is("enabled")) return a.WithBool([this](bool v) { setEnabled(v); });
+  if (a.Is("mouse")) return a.WithBool([this](bool v) { SetMouseEnabled(v); });
   if (a.Is("width")) { a.TakeInt(hints_.width); return true; }
   if (a.Is("height")) { a.TakeInt(hints_.height); return true; }
   if (a.Is("size")) {

@@ -17,32 +17,13 @@ Edit::Edit(QWidget* parent) : Control(parent), edit_(new QLineEdit(this)) {
 
 bool Edit::ApplyAttribute(const Attribute& a) {
   if (a.Is("text")) { edit_->setText(a.Value()); return true; }
-  if (a.Is("numberonly")) {
-    bool numberOnly = numberOnly_;
-    a.TakeBool(numberOnly);
-    SetNumberOnly(numberOnly);
-    return true;
-  }
-  if (a.Is("maxchar")) {
-    int count = edit_->maxLength();
-    a.TakeInt(count);
-    SetMaxChar(count);
-    return true;
-  }
+  if (a.Is("numberonly")) return a.WithBool([this](bool v) { SetNumberOnly(v); });
+  if (a.Is("maxchar")) return a.WithInt([this](int v) { SetMaxChar(v); });
   if (a.Is("minvalue")) return a.TakeInt(minimum_);
   if (a.Is("maxvalue")) return a.TakeInt(maximum_);
-  if (a.Is("readonly")) {
-    bool readOnly = false;
-    a.TakeBool(readOnly);
-    SetReadOnly(readOnly);
-    return true;
-  }
-  if (a.Is("password")) {
-    bool password = false;
-    a.TakeBool(password);
-    edit_->setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
-    return true;
-  }
+  if (a.Is("readonly")) return a.WithBool([this](bool v) { SetReadOnly(v); });
+  if (a.Is("password"))
+    return a.WithBool([this](bool v) { edit_->setEchoMode(v ? QLineEdit::Password : QLineEdit::Normal); });
   const bool known = Control::ApplyAttribute(a);
   if (a.Is("textcolor") || a.Is("bkcolor")) ApplyColours();
   return known;

@@ -1,6 +1,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 #include "shell/ui/custom_controls.h"
 #include "shell/ui/ui_context.h"
@@ -96,8 +97,8 @@ void CHandImgSelectButtonUI::leaveEvent(QEvent* event) {
 }
 
 void CHandImgSelectButtonUI::Activate(const QPoint& pos) {
-  if (!panned_) Button::Activate(pos);
-  panned_ = false;
+  const bool panned = std::exchange(panned_, false);
+  if (!panned) Button::Activate(pos);
 }
 
 }  // namespace zintor::ui

@@ -66,7 +66,7 @@ bool Slider::ApplyAttribute(const Attribute& a) {
   if (a.Is("thumbhotimage")) return a.TakeImage(thumbHotImage_);
   if (a.Is("thumbpushedimage")) return a.TakeImage(thumbPushedImage_);
   if (a.Is("thumbsize")) return a.TakeSize(thumbSize_);
-  if (a.Is("step")) { int s = step_; a.TakeInt(s); SetStep(s); return true; }
+  if (a.Is("step")) return a.WithInt([this](int v) { SetStep(v); });
   return Progress::ApplyAttribute(a);
 }
 

@@ -7,6 +7,10 @@
 //
 // The window's scale (dots per inch) sizes everything in it; SetScale
 // resizes the window about its centre and lays its content out again.
+//
+// Handlers run inside the sender's event handling: a handler that wants a
+// window or control gone uses deleteLater (or Container::Remove), never
+// delete.
 
 #include <QDialog>
 #include <QPoint>
