@@ -117,6 +117,38 @@ TEST_F(UiTest, DeviceKeyButtonDrawsPreviewAndMarksAndRaisesDbClick) {
   EXPECT_NE(std::find(events.begin(), events.end(), Event{"dbclick", "key_7"}), events.end());
 }
 
+TEST_F(UiTest, HandImageSelectButtonPansALargerPictureWithinItsBounds) {
+  QImage picture(240, 160, QImage::Format_ARGB32);
+  picture.fill(Qt::blue);
+  ASSERT_TRUE(picture.save(dir_.filePath("big.png")));
+  auto window = Open(R"(<Window size="100,50"><HandImgSelectButton name="pick" handimage="big.png"/></Window>)");
+  auto* button = window->Find<CHandImgSelectButtonUI>("pick");
+  EXPECT_EQ(button->SourceRect(), QRect(0, 0, 100, 50));
+  QTest::mousePress(button, Qt::LeftButton, {}, QPoint(80, 40));
+  QTest::mouseMove(button, QPoint(50, 30));
+  EXPECT_EQ(button->SourceRect(), QRect(30, 10, 100, 50));
+  QTest::mouseMove(button, QPoint(-500, -500));  // held at the picture's far edge
+  QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-500, -500));
+  EXPECT_EQ(button->SourceRect(), QRect(140, 110, 100, 50));
+  // Panning is no click.
+  for (const Event& e : Events()) EXPECT_NE(e.type, "click");
+}
+
+TEST_F(UiTest, WndFollowsItsControlAndShowsWithIt) {
+  auto window = Open(R"(<Window size="200,100"><HorizontalLayout inset="10,20,0,0">
+      <Label width="30"/><Wnd name="host" width="50" height="40"/></HorizontalLayout></Window>)");
+  auto* host = window->Find<CWndUI>("host");
+  QWidget hosted(window.get());
+  host->Attach(&hosted);
+  EXPECT_EQ(hosted.geometry(), QRect(40, 20, 50, 40));
+  host->SetVisible(false);
+  EXPECT_TRUE(hosted.isHidden());
+  host->SetVisible(true);
+  host->SetFixedWidth(60);
+  EXPECT_EQ(hosted.geometry(), QRect(40, 20, 60, 40));
+  EXPECT_FALSE(hosted.isHidden());
+}
+
 TEST_F(UiTest, AudioRecordStartsWithItsIndexAndLimitsLevels) {
   CAudioRecordUI record;
   EXPECT_EQ(record.Level(0), 0);
