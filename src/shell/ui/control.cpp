@@ -1,0 +1,343 @@
+#include "shell/ui/control.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+
+#include "shell/ui/ui_context.h"
+#include "shell/ui/window.h"
+
+namespace zintor::ui {
+
+Control::Control(QWidget* parent) : QWidget(parent) {
+  if (auto* control = dynamic_cast<Control*>(parent)) context_ = control->Context();
+}
+
+Control::~Control() = default;
+
+void Control::SetText(const QString& text) {
+  if (text == text_) return;
+  text_ = text;
+  TextChanged();
+}
+
+void Control::SetResourceText(bool resourceText) {
+  resourceText_ = resourceText;
+  TextChanged();
+}
+
+QString Control::ShownText() const {
+  const QString raw = Text();
+  return resourceText_ && context_ ? context_->Text(raw) : raw;
+}
+
+void Control::SetToolTip(const QString& text) {
+  toolTip_ = text;
+  setToolTip(text);
+}
+
+void Control::SetVisible(bool visible) {
+  ApplyVisible(visible);
+  RequestParentRelayout();
+}
+
+void Control::ApplyVisible(bool visible) {
+  visible_ = visible;
+  // A control without a container yet would become a top-level window;
+  // Container::Add applies the flag.
+  if (parentWidget()) setVisible(visible);
+}
+
+void Control::SetEnabled(bool enabled) {
+  setEnabled(enabled);
+  update();
+}
+
+void Control::SetMouseEnabled(bool enabled) {
+  mouseEnabled_ = enabled;
+  setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
+}
+
+void Control::SetBkImage(const QString& description) {
+  TraceReporter reporter;
+  Attribute("bkimage", description, reporter).TakeImage(bkImage_);
+  update();
+}
+
+void Control::SetFixedWidth(int width) {
+  hints_.width = std::max(0, width);
+  RequestParentRelayout();
+}
+
+void Control::SetFixedHeight(int height) {
+  hints_.height = std::max(0, height);
+  RequestParentRelayout();
+}
+
+void Control::SetPadding(const QMargins& padding) {
+  hints_.padding = padding;
+  RequestParentRelayout();
+}
+
+void Control::SetFloatPos(std::optional<QRect> pos) {
+  hints_.floatPos = pos;
+  RequestParentRelayout();
+}
+
+bool Control::SetAttribute(const QString& name, const QString& value) {
+  TraceReporter reporter;
+  const bool known = ApplyAttribute(Attribute(name, value, reporter));
+  if (!known) reporter.Warning(QStringLiteral("%1 has no attribute \"%2\"").arg(ClassName(), name));
+  FontChanged();
+  update();
+  RequestParentRelayout();
+  return known;
+}
+
+bool Control::ApplyAttribute(const Attribute& a) {
+  if (a.Is("name")) { setObjectName(a.Value()); return true; }
+  if (a.Is("text")) { text_ = a.Value(); TextChanged(); return true; }
+  if (a.Is("resourcetext")) { a.TakeBool(resourceText_); TextChanged(); return true; }
+  if (a.Is("tooltip")) { SetToolTip(a.Value()); return true; }
+  if (a.Is("userdata")) return a.TakeText(userData_);
+  if (a.Is("visible")) return a.WithBool([this](bool v) { SetVisible(v); });
+  if (a.Is("enabled")) return a.WithBool([this](bool v) { setEnabled(v); });
+  if (a.Is("mouse")) return a.WithBool([this](bool v) { SetMouseEnabled(v); });
+  if (a.Is("width")) { a.TakeInt(hints_.width); return true; }
+  if (a.Is("height")) { a.TakeInt(hints_.height); return true; }
+  if (a.Is("size")) {
+    QSize size(hints_.width, hints_.height);
+    a.TakeSize(size);
+    hints_.width = size.width();
+    hints_.height = size.height();
+    return true;
+  }
+  if (a.Is("minwidth")) return a.TakeInt(hints_.minWidth);
+  if (a.Is("minheight")) return a.TakeInt(hints_.minHeight);
+  if (a.Is("maxwidth")) return a.TakeInt(hints_.maxWidth);
+  if (a.Is("maxheight")) return a.TakeInt(hints_.maxHeight);
+  if (a.Is("padding")) return a.TakeMargins(hints_.padding);
+  if (a.Is("pos")) {
+    if (const auto pos = ParsePos(a.Value())) hints_.floatPos = *pos; else a.Malformed("x,y,width,height");
+    return true;
+  }
+  if (a.Is("bkcolor")) return a.TakeColour(bkColour_);
+  if (a.Is("bordercolor")) return a.TakeColour(borderColour_);
+  if (a.Is("bordersize")) return a.TakeInt(borderSize_);
+  if (a.Is("borderround")) return a.TakeSize(borderRound_);
+  if (a.Is("bkimage")) return a.TakeImage(bkImage_);
+  if (a.Is("textcolor")) return a.TakeColour(textColour_);
+  if (a.Is("disabledtextcolor")) return a.TakeColour(disabledTextColour_);
+  if (a.Is("textpadding")) return a.TakeMargins(textPadding_);
+  if (a.Is("font")) return a.TakeInt(fontId_);
+  return false;
+}
+
+bool Control::AddItemElement(const QString&, const ItemAttributes&, AttributeReporter&) { return false; }
+
+Control* Control::FindControl(const QString& name) {
+  if (objectName() == name) return this;
+  for (QObject* child : children()) {
+    if (auto* control = dynamic_cast<Control*>(child)) {
+      if (Control* found = control->FindControl(name)) return found;
+    }
+  }
+  return nullptr;
+}
+
+void Control::Notify(const QString& type, qintptr wParam, qintptr lParam) {
+  Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
+  const Notification notification{type, this, wParam, lParam};
+  QPointer<Control> sender(this);
+  // Collect the receivers first: a handler may reshape the tree.
+  std::vector<QPointer<QWidget>> chain;
+  for (QWidget* widget = this; widget; widget = widget->parentWidget()) {
+    chain.emplace_back(widget);
+    if (dynamic_cast<Window*>(widget)) break;
+  }
+  for (const QPointer<QWidget>& widget : chain) {
+    if (!sender) return;  // the sender was destroyed by an earlier handler
+    if (!widget) continue;
+    if (auto* control = dynamic_cast<Control*>(widget.data())) {
+      if (control->handler_) {
+        const NotifyHandler handler = control->handler_;  // the handler may replace itself
+        if (handler(notification)) return;
+      }
+    } else if (auto* window = dynamic_cast<Window*>(widget.data())) {
+      window->Dispatch(notification);
+      return;
+    }
+  }
+}
+
+void Control::StartTimer(int id, int periodMs) {
+  QTimer*& timer = timers_[id];
+  if (!timer) {
+    timer = new QTimer(this);
+    QObject::connect(timer, &QTimer::timeout, this, [this, id] { Notify(QStringLiteral("timer"), id); });
+  }
+  timer->start(std::max(0, periodMs));
+}
+
+void Control::StopTimer(int id) {
+  const auto it = timers_.find(id);
+  if (it != timers_.end()) it->second->stop();
+}
+
+bool Control::IsTimerRunning(int id) const {
+  const auto it = timers_.find(id);
+  return it != timers_.end() && it->second->isActive();
+}
+
+void Control::BindContext(UiContext* context) {
+  context_ = context;
+  for (QObject* child : children()) {
+    if (auto* control = dynamic_cast<Control*>(child)) control->BindContext(context);
+  }
+}
+
+Window* Control::OwnerWindow() const { return dynamic_cast<Window*>(window()); }
+
+int Control::Scale() const {
+  if (const Window* owner = OwnerWindow()) return owner->Scale();
+  return context_ ? context_->Scale() : UiContext::kBaseScale;
+}
+
+int Control::Scaled(int value) const {
+  const qint64 scaled = qint64(value) * Scale() / UiContext::kBaseScale;
+  return int(std::clamp<qint64>(scaled, INT_MIN, INT_MAX));
+}
+
+QRect Control::Scaled(const QRect& rect) const {
+  return QRect(Scaled(rect.x()), Scaled(rect.y()), Scaled(rect.width()), Scaled(rect.height()));
+}
+
+QMargins Control::Scaled(const QMargins& m) const {
+  return QMargins(Scaled(m.left()), Scaled(m.top()), Scaled(m.right()), Scaled(m.bottom()));
+}
+
+void Control::ReapplyTexts() {
+  TextChanged();
+  for (QObject* child : children()) {
+    if (auto* control = dynamic_cast<Control*>(child)) control->ReapplyTexts();
+  }
+}
+
+void Control::RelayoutTree() {
+  FontChanged();
+  Relayout();
+  for (QObject* child : children()) {
+    if (auto* control = dynamic_cast<Control*>(child)) control->RelayoutTree();
+  }
+  update();
+}
+
+void Control::RequestParentRelayout() {
+  if (auto* parent = dynamic_cast<Control*>(parentWidget())) parent->Relayout();
+}
+
+void Control::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  PaintBackground(painter);
+  PaintStatusImage(painter);
+  PaintText(painter);
+  PaintBorder(painter);
+}
+
+void Control::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::EnabledChange) update();
+  QWidget::changeEvent(event);
+}
+
+void Control::PaintBackground(QPainter& painter) {
+  if (qAlpha(bkColour_) != 0) {
+    if (borderRound_.isEmpty()) {
+      painter.fillRect(rect(), QColor::fromRgba(bkColour_));
+    } else {
+      QPainterPath path;
+      path.addRoundedRect(QRectF(rect()), Scaled(borderRound_.width()), Scaled(borderRound_.height()));
+      painter.fillPath(path, QColor::fromRgba(bkColour_));
+    }
+  }
+  if (!bkImage_.IsEmpty()) DrawImage(painter, bkImage_);
+}
+
+void Control::PaintBorder(QPainter& painter) {
+  if (borderSize_ <= 0 || qAlpha(borderColour_) == 0) return;
+  const int width = std::max(1, Scaled(borderSize_));
+  QPen pen(QColor::fromRgba(borderColour_), width);
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  const QRectF inner = QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0);
+  if (borderRound_.isEmpty()) {
+    painter.drawRect(inner);
+  } else {
+    painter.drawRoundedRect(inner, Scaled(borderRound_.width()), Scaled(borderRound_.height()));
+  }
+}
+
+bool Control::DrawImage(QPainter& painter, const ImageDesc& image, const QRect& target,
+                        std::optional<QColor> tint, qreal opacity) const {
+  if (image.IsEmpty() || !context_) return false;
+  const QImage* loaded = context_->Image(image.file);
+  if (!loaded) return false;
+  PaintImage(painter, *loaded, image, target, Scale(), tint, opacity);
+  return true;
+}
+
+QFont Control::ControlFont() const {
+  return context_ ? context_->Font(fontId_, Scale()) : QFont();
+}
+
+void PaintImage(QPainter& painter, const QImage& image, const ImageDesc& desc, const QRect& target, int dpi,
+                std::optional<QColor> tint, qreal opacity) {
+  auto scaled = [dpi](int v) { return v * dpi / UiContext::kBaseScale; };
+  QRect source = desc.source.isNull() ? image.rect() : desc.source.intersected(image.rect());
+  if (source.isEmpty()) return;
+  QRect dest = target;
+  if (!desc.dest.isNull()) {
+    dest = QRect(target.x() + scaled(desc.dest.x()), target.y() + scaled(desc.dest.y()), scaled(desc.dest.width()),
+                 scaled(desc.dest.height()));
+  }
+  if (dest.isEmpty()) return;
+
+  QImage piece = image.copy(source);
+  if (tint) {
+    // Keep the image's shape (alpha), fill it with the tint colour.
+    piece = piece.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter tinter(&piece);
+    tinter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    tinter.fillRect(piece.rect(), *tint);
+  }
+
+  painter.save();
+  painter.setOpacity(painter.opacity() * opacity * desc.fade / 255.0);
+  const QMargins c = desc.corner;
+  if (c.isNull()) {
+    painter.drawImage(dest, piece);
+  } else {
+    // Nine parts: the corners keep their size, edges and middle stretch.
+    const QMargins d(scaled(c.left()), scaled(c.top()), scaled(c.right()), scaled(c.bottom()));
+    const int sx[4] = {0, c.left(), piece.width() - c.right(), piece.width()};
+    const int sy[4] = {0, c.top(), piece.height() - c.bottom(), piece.height()};
+    const int dx[4] = {dest.left(), dest.left() + d.left(), dest.right() + 1 - d.right(), dest.right() + 1};
+    const int dy[4] = {dest.top(), dest.top() + d.top(), dest.bottom() + 1 - d.bottom(), dest.bottom() + 1};
+    for (int row = 0; row < 3; ++row) {
+      for (int col = 0; col < 3; ++col) {
+        const QRect s(QPoint(sx[col], sy[row]), QPoint(sx[col + 1] - 1, sy[row + 1] - 1));
+        const QRect t(QPoint(dx[col], dy[row]), QPoint(dx[col + 1] - 1, dy[row + 1] - 1));
+        if (s.isValid() && t.isValid()) painter.drawImage(t, piece, s);
+      }
+    }
+  }
+  painter.restore();
+}
+
+}  // namespace zintor::ui

@@ -1,0 +1,201 @@
+#pragma once
+// Control: the base of every interface control. A control is a QWidget whose
+// object name is the control name; it reports its class name, carries the
+// common properties (text, tool tip, user data, visibility, colours, images,
+// padding, size), raises notifications with itself as sender, and runs
+// control timers. Controls draw themselves with QPainter in four steps:
+// background (colour, then image), status image, text, border.
+//
+// Sizes, positions and paddings are kept in 96-dpi units and scaled when laid
+// out and drawn, so a scale change only needs a new layout.
+
+#include <QPointer>
+#include <QRgb>
+#include <QString>
+#include <QWidget>
+#include <climits>
+#include <functional>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "shell/ui/attribute.h"
+
+class QTimer;
+
+namespace zintor::ui {
+
+class Control;
+class UiContext;
+class Window;
+
+// One user action or timer: its type ("click", "selectchanged", …), the
+// control that raised it and two numbers (the timer id for "timer").
+struct Notification {
+  QString type;
+  Control* sender = nullptr;
+  qintptr wParam = 0;
+  qintptr lParam = 0;
+};
+
+// A handler returns true when it has dealt with the notification, which then
+// goes no further.
+using NotifyHandler = std::function<bool(const Notification&)>;
+
+// Where a control sits in its container, in 96-dpi units.
+struct LayoutHints {
+  int width = 0;   // 0: takes a share of the free space
+  int height = 0;  // 0: takes the container's inner height (width in vertical layouts)
+  int minWidth = 0, minHeight = 0;
+  int maxWidth = INT_MAX, maxHeight = INT_MAX;
+  QMargins padding;              // space kept around the control inside its container
+  std::optional<QRect> floatPos;  // x,y,w,h inside the container; the layout leaves it there
+};
+
+using ItemAttributes = std::vector<std::pair<QString, QString>>;
+
+class Control : public QWidget {
+ public:
+  explicit Control(QWidget* parent = nullptr);
+  ~Control() override;
+
+  virtual QString ClassName() const { return QStringLiteral("Control"); }
+
+  QString Name() const { return objectName(); }
+  void SetName(const QString& name) { setObjectName(name); }
+
+  // --- Text. A resource text holds a text key; ShownText() is its translation.
+  virtual QString Text() const { return text_; }
+  virtual void SetText(const QString& text);
+  bool IsResourceText() const { return resourceText_; }
+  void SetResourceText(bool resourceText);
+  QString ShownText() const;
+  QString ToolTip() const { return toolTip_; }
+  void SetToolTip(const QString& text);
+  const QString& UserData() const { return userData_; }
+  void SetUserData(const QString& data) { userData_ = data; }
+
+  // --- State. Visibility is the control's own flag (a control of a hidden
+  // window is still "visible").
+  bool IsVisible() const { return visible_; }
+  void SetVisible(bool visible);
+  // Sets the flag and the widget without asking the container for a new
+  // layout (for containers that decide visibility themselves).
+  void ApplyVisible(bool visible);
+  bool IsEnabled() const { return isEnabled(); }
+  void SetEnabled(bool enabled);
+  bool IsMouseEnabled() const { return mouseEnabled_; }
+  void SetMouseEnabled(bool enabled);
+
+  // --- Look.
+  QRgb BkColour() const { return bkColour_; }
+  void SetBkColour(QRgb colour) { bkColour_ = colour; update(); }
+  QRgb BorderColour() const { return borderColour_; }
+  void SetBorderColour(QRgb colour) { borderColour_ = colour; update(); }
+  void SetBorderSize(int size) { borderSize_ = size; update(); }
+  QRgb TextColour() const { return textColour_; }
+  void SetTextColour(QRgb colour) { textColour_ = colour; update(); }
+  const ImageDesc& BkImage() const { return bkImage_; }
+  void SetBkImage(const QString& description);  // empty removes it
+  void SetFontId(int id) { fontId_ = id; FontChanged(); update(); }
+  int FontId() const { return fontId_; }
+  QMargins TextPadding() const { return textPadding_; }
+
+  // --- Position (96-dpi units); each change re-lays out the container.
+  const LayoutHints& Hints() const { return hints_; }
+  void SetFixedWidth(int width);
+  void SetFixedHeight(int height);
+  void SetPadding(const QMargins& padding);
+  void SetFloatPos(std::optional<QRect> pos);
+
+  // --- Attributes by name, as in a layout; problems go to the trace.
+  bool SetAttribute(const QString& name, const QString& value);
+  // Takes one attribute; false when the name is not this class's.
+  virtual bool ApplyAttribute(const Attribute& a);
+  // A child element that is not a control (a combo's <Item>); false when the
+  // class takes no such element.
+  virtual bool AddItemElement(const QString& element, const ItemAttributes& attributes,
+                              AttributeReporter& reporter);
+
+  // --- Finding: this control or the first one below it with that name.
+  Control* FindControl(const QString& name);
+  template <class T>
+  T* Find(const QString& name) { return dynamic_cast<T*>(FindControl(name)); }
+
+  // --- Notifications. A notification goes to the handlers of the sender
+  // and of its containers, innermost first, then to its window's handler,
+  // until one returns true. Interface thread only.
+  void SetNotifyHandler(NotifyHandler handler) { handler_ = std::move(handler); }
+  void Notify(const QString& type, qintptr wParam = 0, qintptr lParam = 0);
+
+  // --- Control timers, one per id; starting a running id restarts it.
+  // Each period raises "timer" with the id as wParam.
+  void StartTimer(int id, int periodMs);
+  void StopTimer(int id);
+  bool IsTimerRunning(int id) const;
+
+  // --- Context and scale.
+  void BindContext(UiContext* context);  // also for the controls below
+  UiContext* Context() const { return context_; }
+  Window* OwnerWindow() const;
+  int Scale() const;  // dots per inch of the window, 96 without one
+  int Scaled(int value) const;
+  QRect Scaled(const QRect& rect) const;
+  QMargins Scaled(const QMargins& margins) const;
+
+  // Shows the texts again after a language change, for the whole subtree.
+  virtual void ReapplyTexts();
+  // Lays out the children (containers) and then, for RelayoutTree, every
+  // container below; scale changes and font changes go through here.
+  virtual void Relayout() {}
+  void RelayoutTree();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  virtual void PaintBackground(QPainter& painter);
+  virtual void PaintStatusImage(QPainter&) {}
+  virtual void PaintText(QPainter&) {}
+  virtual void PaintBorder(QPainter& painter);
+  // Called after the font id or the scale changed (natively backed controls).
+  virtual void FontChanged() {}
+  virtual void TextChanged() { update(); }
+
+  // Draws an image description into `target` (its dest inside `target`);
+  // false when the image cannot be loaded. `tint` colours the image's shape.
+  bool DrawImage(QPainter& painter, const ImageDesc& image, const QRect& target,
+                 std::optional<QColor> tint = std::nullopt, qreal opacity = 1.0) const;
+  bool DrawImage(QPainter& painter, const ImageDesc& image) const { return DrawImage(painter, image, rect()); }
+  QFont ControlFont() const;
+  void RequestParentRelayout();
+
+  QRgb disabledTextColour_ = 0xFFA0A0A0;
+
+ private:
+  QString text_;
+  bool resourceText_ = false;
+  QString toolTip_;
+  QString userData_;
+  bool visible_ = true;
+  bool mouseEnabled_ = true;
+  QRgb bkColour_ = 0;
+  QRgb borderColour_ = 0;
+  int borderSize_ = 0;
+  QSize borderRound_;
+  QRgb textColour_ = 0xFF000000;
+  ImageDesc bkImage_;
+  int fontId_ = -1;
+  QMargins textPadding_;
+  LayoutHints hints_;
+  NotifyHandler handler_;
+  std::map<int, QTimer*> timers_;
+  UiContext* context_ = nullptr;
+};
+
+// Paints `image` from its description into `target`, honouring source, dest
+// (scaled by dpi/96), corner and fade.
+void PaintImage(QPainter& painter, const QImage& image, const ImageDesc& desc, const QRect& target, int dpi,
+                std::optional<QColor> tint = std::nullopt, qreal opacity = 1.0);
+
+}  // namespace zintor::ui

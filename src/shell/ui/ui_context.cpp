@@ -1,0 +1,114 @@
+#include "shell/ui/ui_context.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <algorithm>
+
+#include "shell/ui/window.h"
+
+namespace zintor::ui {
+
+UiContext::UiContext() { RegisterStandardControls(factory_); }
+
+UiContext::~UiContext() {
+  for (auto it = fontData_.rbegin(); it != fontData_.rend(); ++it) QFontDatabase::removeApplicationFont(*it);
+}
+
+void UiContext::SetSkinFolder(const QString& folder, Diagnostics* diagnostics) {
+  skinFolder_ = QDir(folder).absolutePath();
+  images_.clear();
+  index_.Clear();
+  const QString indexPath = ResolvePath(QStringLiteral("res.xml"));
+  if (!QFileInfo::exists(indexPath)) return;
+  Diagnostics local;
+  index_.Load(indexPath, ShownPath(indexPath), diagnostics ? *diagnostics : local);
+  for (const auto& [element, file] : index_.Elements()) factory_.RegisterLayout(element, file);
+}
+
+QString UiContext::ResolvePath(const QString& file) const {
+  QString path = file;
+  path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  if (QDir::isAbsolutePath(path) || skinFolder_.isEmpty()) return QDir::cleanPath(path);
+  return QDir::cleanPath(skinFolder_ + QLatin1Char('/') + path);
+}
+
+QString UiContext::ResolveLayout(const QString& idOrFile) const {
+  if (const auto file = index_.Find(idOrFile)) return ResolvePath(*file);
+  return ResolvePath(idOrFile);
+}
+
+QString UiContext::ShownPath(const QString& fullPath) const {
+  if (!skinFolder_.isEmpty() && fullPath.startsWith(skinFolder_ + QLatin1Char('/')))
+    return fullPath.mid(skinFolder_.size() + 1);
+  return fullPath;
+}
+
+const QImage* UiContext::Image(const QString& file) {
+  if (file.isEmpty()) return nullptr;
+  const QString path = ResolvePath(file);
+  auto it = images_.find(path);
+  if (it == images_.end()) it = images_.insert(path, QImage(path));
+  return it->isNull() ? nullptr : &*it;
+}
+
+int UiContext::AddFontData(const QByteArray& data) {
+  const int id = QFontDatabase::addApplicationFontFromData(data);
+  if (id >= 0) fontData_.push_back(id);
+  return id;
+}
+
+QStringList UiContext::FontFamilies(int fontDataId) const {
+  return QFontDatabase::applicationFontFamilies(fontDataId);
+}
+
+void UiContext::SetFont(int id, const FontSpec& spec) { fonts_[id] = spec; }
+
+void UiContext::RemoveAllFonts() { fonts_.clear(); }
+
+QFont UiContext::Font(int id, int dpi) const {
+  auto it = fonts_.find(id);
+  if (it == fonts_.end()) it = fonts_.find(kDefaultFont);
+  const FontSpec spec = it == fonts_.end() ? FontSpec{} : it->second;
+  QFont font;
+  if (!spec.family.isEmpty()) font.setFamily(spec.family);
+  font.setPixelSize(std::max(1, spec.size * dpi / kBaseScale));
+  font.setBold(spec.bold);
+  font.setUnderline(spec.underline);
+  font.setItalic(spec.italic);
+  return font;
+}
+
+void UiContext::SetTextTable(TextTable table) { texts_ = std::move(table); }
+
+bool UiContext::LoadLanguage(const QString& path, Diagnostics& diagnostics, const TextTableLoader& loader) {
+  auto table = loader.Load(path, diagnostics);
+  if (!table) return false;
+  texts_ = std::move(*table);
+  ReapplyTexts();
+  return true;
+}
+
+void UiContext::ReapplyTexts() {
+  for (Window* window : windows_) window->ReapplyTexts();
+}
+
+bool UiContext::IsKnownScale(int dpi) {
+  static constexpr int kScales[] = {48, 72, 96, 120, 144, 168, 192};
+  return std::find(std::begin(kScales), std::end(kScales), dpi) != std::end(kScales);
+}
+
+bool UiContext::SetScaleAll(int dpi) {
+  if (!IsKnownScale(dpi)) return false;
+  scale_ = dpi;
+  for (Window* window : windows_) window->SetScale(dpi);
+  return true;
+}
+
+void UiContext::AddWindow(Window* window) { windows_.push_back(window); }
+
+void UiContext::RemoveWindow(Window* window) {
+  windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
+}
+
+}  // namespace zintor::ui

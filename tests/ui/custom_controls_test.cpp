@@ -1,0 +1,165 @@
+// The program's own controls: rubber-band selection, ring progress, the
+// picture button's delete square, key buttons.
+#include "shell/ui/custom_controls.h"
+#include "ui_fixture.h"
+
+#include <QPainter>
+
+namespace zintor::ui::test {
+namespace {
+
+TEST_F(UiTest, RubberBandMarksExactlyTheKeysItCrossesAndEndsOnce) {
+  // Five 20x20 keys in a row, 10 apart: x = 10, 40, 70, 100, 130.
+  auto window = Open(R"(<Window size="200,100"><SelectPanel name="device_key_light">
+      <DeviceKeyButton name="key_0" pos="10,40,20,20"/>
+      <DeviceKeyButton name="key_1" pos="40,40,20,20"/>
+      <DeviceKeyButton name="key_2" pos="70,40,20,20"/>
+      <DeviceKeyButton name="key_3" pos="100,40,20,20"/>
+      <DeviceKeyButton name="key_4" pos="130,40,20,20"/>
+      <HorizontalLayout pos="0,80,200,20"><DeviceKeyButton name="key_5" width="20"/></HorizontalLayout>
+    </SelectPanel></Window>)");
+  auto key = [&](int i) { return window->Find<CDeviceKeyButtonUI>(QString("key_%1").arg(i)); };
+  key(4)->SetSelectMarked(true);  // a mark outside the band is cleared
+  QWidget* panel = window->FindControl("device_key_light");
+
+  // From an empty spot right of key 3 leftwards to inside key 1: keys 1, 2, 3.
+  QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(125, 10));
+  QTest::mouseMove(panel, QPoint(90, 45));
+  QTest::mouseMove(panel, QPoint(55, 50));
+  QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(55, 50));
+
+  const bool expected[] = {false, true, true, true, false, false};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(key(i)->IsSelectMarked(), expected[i]) << "key_" << i;
+  EXPECT_EQ(Events(), (std::vector<Event>{{"click_select_end", "device_key_light"}}));
+
+  // A press and release without a drag changes no mark and raises nothing.
+  events_.clear();
+  QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(180, 10));
+  EXPECT_TRUE(key(2)->IsSelectMarked());
+  EXPECT_EQ(Events(), std::vector<Event>{});
+
+  // A band reaching into nested layouts marks the keys there too.
+  QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(190, 95));
+  QTest::mouseMove(panel, QPoint(5, 85));
+  QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(5, 85));
+  EXPECT_TRUE(key(5)->IsSelectMarked());
+  EXPECT_FALSE(key(2)->IsSelectMarked());
+}
+
+QImage Paint(QWidget* widget) {
+  QImage image(widget->size(), QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  widget->render(&image);
+  return image;
+}
+
+TEST_F(UiTest, RingProgressDrawsTheShareClockwiseFromTheBottom) {
+  auto window = Open(R"(<Window size="100,100"><CircleProgress name="ring" min="0" max="100" value="50"
+      bkcolor="#FF0000FF" fgcolor="#FFFF0000"/></Window>)");
+  auto* ring = window->Find<CCircleProgressUI>("ring");
+  // Half: the left half of the ring (clockwise from six o'clock) is filled.
+  QImage image = Paint(ring);
+  EXPECT_EQ(image.pixel(4, 50), 0xFFFF0000u);   // ring, left
+  EXPECT_EQ(image.pixel(95, 50), 0xFF0000FFu);  // ring, right
+  EXPECT_EQ(image.pixel(50, 50), 0xFFFFFFFFu);  // white inner disc
+
+  // Equal minimum and maximum: no pie, no division by zero.
+  ring->SetRange(30, 30);
+  ring->SetValue(30);
+  EXPECT_EQ(ring->SweepDegrees(), 0.0);
+  image = Paint(ring);
+  EXPECT_EQ(image.pixel(4, 50), 0xFF0000FFu);
+  EXPECT_EQ(image.pixel(95, 50), 0xFF0000FFu);
+
+  // A range that does not start at 0 still fills by the share of the range.
+  ring->SetRange(100, 200);
+  ring->SetValue(150);
+  EXPECT_DOUBLE_EQ(ring->SweepDegrees(), 180.0);
+}
+
+TEST_F(UiTest, HandImageButtonDeleteSquareRaisesClickHandDelete) {
+  auto window = Open(R"(<Window size="100,100"><HandImgButton name="hand_btn"/></Window>)");
+  auto* button = window->Find<CHandImgButtonUI>("hand_btn");
+  EXPECT_EQ(button->DeleteRect(), QRect(70, 71, 20, 20));
+  const QPoint onSquare(75, 80);
+
+  QTest::mouseClick(button, Qt::LeftButton, {}, onSquare);  // mark disabled: an ordinary click
+  button->SetDeleteEnabled(true);
+  QTest::mouseClick(button, Qt::LeftButton, {}, onSquare);
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(20, 20));
+  EXPECT_EQ(Events(), (std::vector<Event>{{"click", "hand_btn"}, {"click_handdelete", "hand_btn"}, {"click", "hand_btn"}}));
+}
+
+TEST_F(UiTest, DeviceKeyButtonDrawsPreviewAndMarksAndRaisesDbClick) {
+  QImage mask(10, 10, QImage::Format_ARGB32);
+  mask.fill(Qt::white);
+  ASSERT_TRUE(mask.save(dir_.filePath("light.png")));
+  QImage mark(10, 10, QImage::Format_ARGB32);
+  mark.fill(Qt::transparent);
+  mark.setPixel(0, 0, 0xFF00FF00);
+  ASSERT_TRUE(mark.save(dir_.filePath("set.png")));
+  auto window = Open(R"(<Window size="40,40"><DeviceKeyButton name="key_7" lightimage="light.png"
+      keysetimage="set.png" bkcolor="#FF000000"/></Window>)");
+  auto* key = window->Find<CDeviceKeyButtonUI>("key_7");
+  EXPECT_FALSE(key->Preview().on);
+  EXPECT_EQ(key->Preview().colour, 255u);
+  EXPECT_EQ(key->Preview().strength, 200);
+  EXPECT_EQ(Paint(key).pixel(20, 20), 0xFF000000u);
+
+  key->SetPreview(true, 0xFFFF0000, 255);
+  key->ShowKeySet(true);
+  const QImage image = Paint(key);
+  EXPECT_EQ(image.pixel(20, 20), 0xFFFF0000u);  // the light image in the preview colour
+  EXPECT_EQ(image.pixel(1, 1), 0xFF00FF00u);    // the key-set mark over it
+
+  QTest::mouseDClick(key, Qt::LeftButton, {}, QPoint(5, 5));
+  const auto events = Events();
+  EXPECT_NE(std::find(events.begin(), events.end(), Event{"dbclick", "key_7"}), events.end());
+}
+
+TEST_F(UiTest, HandImageSelectButtonPansALargerPictureWithinItsBounds) {
+  QImage picture(240, 160, QImage::Format_ARGB32);
+  picture.fill(Qt::blue);
+  ASSERT_TRUE(picture.save(dir_.filePath("big.png")));
+  auto window = Open(R"(<Window size="100,50"><HandImgSelectButton name="pick" handimage="big.png"/></Window>)");
+  auto* button = window->Find<CHandImgSelectButtonUI>("pick");
+  EXPECT_EQ(button->SourceRect(), QRect(0, 0, 100, 50));
+  QTest::mousePress(button, Qt::LeftButton, {}, QPoint(80, 40));
+  QTest::mouseMove(button, QPoint(50, 30));
+  EXPECT_EQ(button->SourceRect(), QRect(30, 10, 100, 50));
+  QTest::mouseMove(button, QPoint(-500, -500));  // held at the picture's far edge
+  QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-500, -500));
+  EXPECT_EQ(button->SourceRect(), QRect(140, 110, 100, 50));
+  // Panning is no click.
+  for (const Event& e : Events()) EXPECT_NE(e.type, "click");
+}
+
+TEST_F(UiTest, WndFollowsItsControlAndShowsWithIt) {
+  auto window = Open(R"(<Window size="200,100"><HorizontalLayout inset="10,20,0,0">
+      <Label width="30"/><Wnd name="host" width="50" height="40"/></HorizontalLayout></Window>)");
+  auto* host = window->Find<CWndUI>("host");
+  QWidget hosted(window.get());
+  host->Attach(&hosted);
+  EXPECT_EQ(hosted.geometry(), QRect(40, 20, 50, 40));
+  host->SetVisible(false);
+  EXPECT_TRUE(hosted.isHidden());
+  host->SetVisible(true);
+  host->SetFixedWidth(60);
+  EXPECT_EQ(hosted.geometry(), QRect(40, 20, 60, 40));
+  EXPECT_FALSE(hosted.isHidden());
+}
+
+TEST_F(UiTest, AudioRecordStartsWithItsIndexAndLimitsLevels) {
+  CAudioRecordUI record;
+  EXPECT_EQ(record.Level(0), 0);
+  EXPECT_EQ(record.Level(255), 255);
+  EXPECT_EQ(record.Level(256), 0);
+  const int levels[] = {-5, 9000, 4096};
+  record.SetLevels(levels);
+  EXPECT_EQ(record.Level(0), 0);
+  EXPECT_EQ(record.Level(1), 8192);
+  EXPECT_EQ(record.Level(2), 4096);
+}
+
+}  // namespace
+}  // namespace zintor::ui::test

@@ -1,0 +1,152 @@
+// Windows: texts after a language switch, the interface scale, modal runs,
+// menus and their placement.
+#include <QAction>
+#include <QComboBox>
+#include <QTimer>
+
+#include "shell/ui/combo.h"
+#include "shell/ui/label.h"
+#include "shell/ui/menu.h"
+#include "shell/ui/tray_icon.h"
+#include "ui_fixture.h"
+
+namespace zintor::ui::test {
+namespace {
+
+TEST_F(UiTest, LanguageSwitchReappliesResourceTextsInEveryWindow) {
+  Write("en.lang", "software_rev_text = Version\nlight_mode_text = Steady\n");
+  Write("de.lang", "software_rev_text = Fassung\n");
+  Diagnostics diagnostics;
+  ASSERT_TRUE(context_.LoadLanguage(dir_.filePath("en.lang"), diagnostics));
+  auto window = Open(R"(<Window size="200,60"><VerticalLayout>
+      <Label name="text_test" text="software_rev_text" resourcetext="true"/>
+      <Label name="plain" text="software_rev_text"/>
+      <Combo name="combo"><Item text="light_mode_text" resourcetext="true"/><Item text="light_mode_text"/></Combo>
+    </VerticalLayout></Window>)");
+  auto* label = window->FindControl("text_test");
+  auto* combo = window->Find<Combo>("combo");
+  EXPECT_EQ(label->ShownText(), "Version");
+  EXPECT_EQ(window->FindControl("plain")->ShownText(), "software_rev_text");
+  EXPECT_EQ(combo->Box()->itemText(0), "Steady");
+
+  ASSERT_TRUE(context_.LoadLanguage(dir_.filePath("de.lang"), diagnostics));
+  EXPECT_EQ(label->ShownText(), "Fassung");
+  // A key the new table lacks shows the key.
+  EXPECT_EQ(combo->Box()->itemText(0), "light_mode_text");
+  EXPECT_EQ(combo->Box()->itemText(1), "light_mode_text");
+  EXPECT_TRUE(diagnostics.empty()) << Messages(diagnostics);
+
+  // A file that cannot be read keeps the table in force.
+  EXPECT_FALSE(context_.LoadLanguage(dir_.filePath("none.lang"), diagnostics));
+  EXPECT_EQ(label->ShownText(), "Fassung");
+}
+
+TEST_F(UiTest, ScaleChangeLaysEveryWindowOutAgain) {
+  auto first = Open(R"(<Window size="200,100"><HorizontalLayout inset="10,0,0,0">
+      <Button name="fixed_btn" width="60" height="20" padding="4,0,0,0"/><Label name="rest"/></HorizontalLayout></Window>)");
+  auto second = Open(R"(<Window size="100,50"><Label name="other"/></Window>)", "second.xml");
+  context_.SetFont(UiContext::kDefaultFont, FontSpec{"", 12});
+
+  ASSERT_TRUE(context_.SetScaleAll(144));
+  EXPECT_EQ(first->size(), QSize(300, 150));
+  EXPECT_EQ(second->size(), QSize(150, 75));
+  EXPECT_EQ(first->FindControl("fixed_btn")->geometry(), QRect(21, 0, 90, 30));
+  EXPECT_EQ(first->FindControl("rest")->geometry(), QRect(111, 0, 189, 150));
+  EXPECT_EQ(context_.Font(UiContext::kDefaultFont, 144).pixelSize(), 18);
+
+  EXPECT_FALSE(context_.SetScaleAll(100));
+  EXPECT_EQ(first->Scale(), 144);
+  ASSERT_TRUE(context_.SetScaleAll(96));
+  EXPECT_EQ(first->FindControl("fixed_btn")->geometry(), QRect(14, 0, 60, 20));
+}
+
+TEST_F(UiTest, ModalWindowReturnsTheCodeItWasClosedWith) {
+  Write("msg.xml", R"(<Window size="200,100"><HorizontalLayout>
+      <Button name="confirm_btn"/><Button name="cancel_btn"/></HorizontalLayout></Window>)");
+  Window window(context_);
+  ASSERT_TRUE(window.Build("msg.xml", "MsgWnd"));
+  window.SetNotifyHandler([&](const Notification& n) {
+    if (n.type == "click") window.Close(n.sender->Name() == "confirm_btn" ? 1 : 0);
+    return true;
+  });
+  QTimer::singleShot(0, &window, [&] {
+    QTest::mouseClick(window.FindControl("confirm_btn"), Qt::LeftButton, {}, QPoint(5, 5));
+  });
+  window.CenterWindow();
+  EXPECT_EQ(window.ShowModal(), 1);
+  QTimer::singleShot(0, &window, [&] {
+    QTest::mouseClick(window.FindControl("cancel_btn"), Qt::LeftButton, {}, QPoint(5, 5));
+  });
+  EXPECT_EQ(window.ShowModal(), 0);
+}
+
+TEST_F(UiTest, MenuIsBuiltFromItsLayoutWithTranslatedItems) {
+  Write("en.lang", "menu_about = About\n");
+  Diagnostics diagnostics;
+  context_.LoadLanguage(dir_.filePath("en.lang"), diagnostics);
+  Write("menu.xml", R"(<Menu>
+      <MenuItem name="about_menu" text="menu_about" resourcetext="true"/>
+      <Separator/>
+      <Menu name="more" text="More"><MenuItem name="exit" text="Exit" enabled="false"/></Menu>
+      <Bogus/>
+    </Menu>)");
+  auto menu = BuildMenu(context_, "menu.xml", diagnostics);
+  ASSERT_NE(menu, nullptr);
+  const auto actions = menu->actions();
+  ASSERT_EQ(actions.size(), 3);
+  EXPECT_EQ(actions[0]->objectName(), "about_menu");
+  EXPECT_EQ(actions[0]->text(), "About");
+  EXPECT_TRUE(actions[1]->isSeparator());
+  ASSERT_NE(actions[2]->menu(), nullptr);
+  EXPECT_EQ(actions[2]->menu()->actions()[0]->objectName(), "exit");
+  EXPECT_FALSE(actions[2]->menu()->actions()[0]->isEnabled());
+  ASSERT_EQ(diagnostics.size(), 1u);
+  EXPECT_EQ(diagnostics[0].line, 5);
+
+  QString chosen;
+  QPointer<QMenu> popup = PopupMenu(context_, "menu.xml", QPoint(100, 100), kMenuAlignLeft | kMenuAlignTop,
+                                    [&](const QString& name) { chosen = name; });
+  ASSERT_TRUE(popup);
+  popup->actions()[0]->trigger();
+  EXPECT_EQ(chosen, "about_menu");
+  popup->close();
+}
+
+TEST_F(UiTest, FontsFromMemoryAreRegisteredAndReferredToById) {
+  EXPECT_EQ(context_.AddFontData(QByteArray("not a font")), -1);
+  QFile file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  if (!file.open(QIODevice::ReadOnly)) GTEST_SKIP() << "no DejaVu Sans on this machine";
+  const int id = context_.AddFontData(file.readAll());
+  ASSERT_GE(id, 0);
+  const QStringList families = context_.FontFamilies(id);
+  ASSERT_FALSE(families.isEmpty());
+  context_.SetFont(50, FontSpec{families[0], 14, true});
+  const QFont font = context_.Font(50, 144);
+  EXPECT_EQ(font.family(), families[0]);
+  EXPECT_EQ(font.pixelSize(), 21);
+  EXPECT_TRUE(font.bold());
+  // An unknown id falls back to the default font.
+  context_.SetFont(UiContext::kDefaultFont, FontSpec{"", 11});
+  EXPECT_EQ(context_.Font(99, 96).pixelSize(), 11);
+  context_.RemoveAllFonts();
+  EXPECT_FALSE(context_.HasFont(50));
+}
+
+TEST(MenuOrigin, AlignmentPutsTheNamedEdgesOnThePoint) {
+  const QSize size(100, 50);
+  const QPoint at(500, 400);
+  EXPECT_EQ(MenuOrigin(at, size, kMenuAlignLeft | kMenuAlignTop), QPoint(500, 400));      // 6
+  EXPECT_EQ(MenuOrigin(at, size, kMenuAlignRight | kMenuAlignBottom), QPoint(400, 350));  // 24
+  EXPECT_EQ(MenuOrigin(at, size, kMenuAlignRight | kMenuAlignTop), QPoint(400, 400));     // 12
+  EXPECT_EQ(MenuOrigin(at, size, kMenuAlignLeft | kMenuAlignBottom), QPoint(500, 350));   // 18
+}
+
+TEST(TrayIcon, MouseMessagesFollowTheActivation) {
+  EXPECT_EQ(TrayIcon::FromReason(QSystemTrayIcon::Trigger), TrayIcon::MouseMessage::LeftUp);
+  EXPECT_EQ(TrayIcon::FromReason(QSystemTrayIcon::Context), TrayIcon::MouseMessage::RightUp);
+  EXPECT_EQ(TrayIcon::FromReason(QSystemTrayIcon::DoubleClick), TrayIcon::MouseMessage::DoubleClick);
+  EXPECT_EQ(TrayIcon::FromReason(QSystemTrayIcon::Unknown), std::nullopt);
+}
+
+}  // namespace
+}  // namespace zintor::ui::test
