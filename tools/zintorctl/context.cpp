@@ -35,6 +35,12 @@ bool SetUpBackend(Context& context) {
   return true;
 }
 
+void TearDownBackend(Context& context) {
+  hid::SetDefaultHidBackend(nullptr);
+  context.backend.reset();
+  context.simulator.reset();
+}
+
 void PrintUsage() {
   std::fprintf(stderr,
                "usage: zintorctl [--sim NAME[:key=value,...]]... [--only-sim] [--trace] [--json] COMMAND [ARGS]\n"

@@ -15,6 +15,10 @@ const std::vector<Command>& Commands() {
   static const std::vector<Command> commands = {
       {"list", "list                  bind the supported devices present and list their slots", RunList},
       {"hid", "hid describe FILE     the top-level collections of a raw report descriptor", RunHid},
+      {"info", "info                  the mouse's 34-byte information block and its fields", RunInfo},
+      {"status", "status                the mouse's 6-byte status block (battery)", RunStatus},
+      {"read-memory", "read-memory ADDR LEN  read LEN bytes of the mouse's memory at ADDR", RunReadMemory},
+      {"write-memory", "write-memory ADDR HEX write the bytes HEX to the mouse's memory at ADDR", RunWriteMemory},
   };
   return commands;
 }
@@ -59,7 +63,9 @@ int main(int argc, char** argv) {
     if (name != command.name) continue;
     if (context.trace) zintor::trace::SetEnabled(true);
     if (!SetUpBackend(context)) return kExitUsage;
-    return command.run(context, args);
+    const int status = command.run(context, args);
+    TearDownBackend(context);
+    return status;
   }
   std::fprintf(stderr, "zintorctl: unknown command '%s'\n", name.c_str());
   PrintUsage();
