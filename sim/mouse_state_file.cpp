@@ -13,6 +13,8 @@
 #include <optional>
 #include <sstream>
 
+#include "protocol/hex_text.h"
+
 namespace zintor::sim {
 namespace {
 
@@ -34,35 +36,6 @@ constexpr std::array<Area, 6> kAreas = {{
     {"macro", &MouseMemory::macro},
     {"recoil", &MouseMemory::recoil},
 }};
-
-std::string ToHex(const std::vector<uint8_t>& bytes) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string text;
-  text.reserve(bytes.size() * 2);
-  for (const uint8_t byte : bytes) {
-    text += kDigits[byte >> 4];
-    text += kDigits[byte & 0x0F];
-  }
-  return text;
-}
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::optional<std::vector<uint8_t>> FromHex(const std::string& text) {
-  if (text.size() % 2 != 0) return std::nullopt;
-  std::vector<uint8_t> bytes(text.size() / 2);
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const int high = HexDigit(text[2 * i]), low = HexDigit(text[2 * i + 1]);
-    if (high < 0 || low < 0) return std::nullopt;
-    bytes[i] = static_cast<uint8_t>(high * 16 + low);
-  }
-  return bytes;
-}
 
 }  // namespace
 
@@ -94,7 +67,7 @@ StateLoad LoadMouseState(const std::string& path, MouseMemory& memory, std::stri
   for (const Area& area : kAreas) {
     const Json::Value& value = root[area.key];
     if (!value.isString()) continue;  // absent, or of another type: the area stays as it is
-    const auto bytes = FromHex(value.asString());
+    const auto bytes = protocol::ParseHex(value.asString());
     if (!bytes) return invalid(std::string("area \"") + area.key + "\" is not hex text");
     std::vector<uint8_t>& target = loaded.*area.member;
     std::copy_n(bytes->begin(), std::min(bytes->size(), target.size()), target.begin());
@@ -111,7 +84,7 @@ bool SaveMouseState(const std::string& path, const MouseMemory& memory, std::str
   Json::Value root(Json::objectValue);
   root["format"] = kFormat;
   root["version"] = kVersion;
-  for (const Area& area : kAreas) root[area.key] = ToHex(memory.*area.member);
+  for (const Area& area : kAreas) root[area.key] = protocol::ToHex(memory.*area.member);
   Json::StreamWriterBuilder writer;
   writer["indentation"] = "   ";
   const std::string document = Json::writeString(writer, root) + "\n";

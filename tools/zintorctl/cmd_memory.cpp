@@ -10,6 +10,7 @@
 
 #include "commands.h"
 #include "device_session.h"
+#include "protocol/hex_text.h"
 
 namespace zintor::ctl {
 namespace {
@@ -26,32 +27,10 @@ std::optional<unsigned long> ParseNumber(const std::string& text) {
   return value;
 }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// "0a0b0c", "0a 0b 0c" or "0a:0b:0c".
+// "0a0b0c", "0a 0b 0c" or "0a:0b:0c"; at least one byte.
 std::optional<std::vector<uint8_t>> ParseHexBytes(const std::string& text) {
-  std::vector<uint8_t> bytes;
-  int high = -1;
-  for (const char c : text) {
-    if (c == ' ' || c == ':' || c == ',') {
-      if (high >= 0) return std::nullopt;  // a lone digit before a separator
-      continue;
-    }
-    const int digit = HexValue(c);
-    if (digit < 0) return std::nullopt;
-    if (high < 0) {
-      high = digit;
-    } else {
-      bytes.push_back(static_cast<uint8_t>(high * 16 + digit));
-      high = -1;
-    }
-  }
-  if (high >= 0 || bytes.empty()) return std::nullopt;
+  auto bytes = protocol::ParseHex(text);
+  if (!bytes || bytes->empty()) return std::nullopt;
   return bytes;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "hid/discovery.h"
+#include "protocol/hex_text.h"
 
 namespace zintor::ctl {
 namespace {
@@ -69,14 +70,6 @@ int ReportFailure(const char* commandName, const ExchangeResult& outcome) {
   return kExitFailure;
 }
 
-std::string HexBytes(std::span<const uint8_t> bytes) {
-  std::string text;
-  char hex[4];
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    std::snprintf(hex, sizeof hex, i == 0 ? "%02x" : " %02x", bytes[i]);
-    text += hex;
-  }
-  return text;
-}
+std::string HexBytes(std::span<const uint8_t> bytes) { return protocol::ToHex(bytes, ' '); }
 
 }  // namespace zintor::ctl
