@@ -7,27 +7,39 @@
 
 namespace zintor::sim {
 
-void SimEndpoint::Push(std::vector<uint8_t> report) {
+void SimEndpoint::Push(std::vector<uint8_t> report, std::chrono::steady_clock::time_point due) {
   {
     std::lock_guard lock(mutex_);
     if (woken_) return;
-    queue_.push_back(std::move(report));
+    queue_.push_back(Pending{due, std::move(report)});
   }
   ready_.notify_all();
 }
 
 std::optional<std::vector<uint8_t>> SimEndpoint::Pop(int timeoutMs) {
+  using Clock = std::chrono::steady_clock;
+  const bool forever = timeoutMs < 0;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(forever ? 0 : timeoutMs);
   std::unique_lock lock(mutex_);
-  const auto ready = [&] { return woken_ || !queue_.empty(); };
-  if (timeoutMs < 0) {
-    ready_.wait(lock, ready);
-  } else if (!ready_.wait_for(lock, std::chrono::milliseconds(timeoutMs), ready)) {
-    return std::nullopt;
+  for (;;) {
+    if (woken_) return std::nullopt;
+    const Clock::time_point now = Clock::now();
+    if (!queue_.empty() && queue_.front().due <= now) {
+      auto report = std::move(queue_.front().bytes);
+      queue_.pop_front();
+      return report;
+    }
+    if (!forever && now >= deadline) return std::nullopt;
+    // Reports leave in order: a later one waits behind a slow one.
+    if (!queue_.empty() && (forever || queue_.front().due < deadline)) {
+      const Clock::time_point due = queue_.front().due;
+      ready_.wait_until(lock, due);
+    } else if (forever) {
+      ready_.wait(lock);
+    } else {
+      ready_.wait_until(lock, deadline);
+    }
   }
-  if (woken_) return std::nullopt;
-  auto report = std::move(queue_.front());
-  queue_.pop_front();
-  return report;
 }
 
 void SimEndpoint::Wake() {
@@ -87,7 +99,9 @@ bool SimDevice::IsPlugged() const {
   return plugged_;
 }
 
-void SimDevice::SendInput(uint16_t interfaceNumber, uint16_t collectionNumber, std::vector<uint8_t> report) {
+void SimDevice::SendInput(uint16_t interfaceNumber, uint16_t collectionNumber, std::vector<uint8_t> report,
+                          std::chrono::milliseconds delay) {
+  const auto due = delay.count() > 0 ? std::chrono::steady_clock::now() + delay : std::chrono::steady_clock::time_point{};
   std::vector<std::shared_ptr<SimEndpoint>> targets;
   {
     std::lock_guard lock(mutex_);
@@ -98,7 +112,7 @@ void SimDevice::SendInput(uint16_t interfaceNumber, uint16_t collectionNumber, s
       }
     }
   }
-  for (const auto& endpoint : targets) endpoint->Push(report);
+  for (const auto& endpoint : targets) endpoint->Push(report, due);
 }
 
 std::vector<ReceivedReport> SimDevice::ReceivedLog() const {

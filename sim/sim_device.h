@@ -4,6 +4,7 @@
 // receives (all logged) and the input reports it sends. The firmware of each
 // model derives from it and answers in OnOutputReport.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -39,8 +40,10 @@ class SimEndpoint {
   uint16_t InterfaceNumber() const { return interfaceNumber_; }
   uint16_t CollectionNumber() const { return collectionNumber_; }
 
-  void Push(std::vector<uint8_t> report);
-  // Waits for a report; nothing on time-out, wake-up or unplug.
+  // Queues a report that a read can take once `due` has come.
+  void Push(std::vector<uint8_t> report,
+            std::chrono::steady_clock::time_point due = std::chrono::steady_clock::time_point{});
+  // Waits for a report that is due; nothing on time-out, wake-up or unplug.
   std::optional<std::vector<uint8_t>> Pop(int timeoutMs);
   void Wake();
   bool Woken() const;
@@ -50,7 +53,11 @@ class SimEndpoint {
   const uint16_t collectionNumber_;
   mutable std::mutex mutex_;
   std::condition_variable ready_;
-  std::deque<std::vector<uint8_t>> queue_;
+  struct Pending {
+    std::chrono::steady_clock::time_point due;
+    std::vector<uint8_t> bytes;
+  };
+  std::deque<Pending> queue_;
   bool woken_ = false;
 };
 
@@ -71,8 +78,10 @@ class SimDevice : public std::enable_shared_from_this<SimDevice> {
   void Unplug();
   bool IsPlugged() const;
 
-  // Sends an input report to every host endpoint opened on the collection.
-  void SendInput(uint16_t interfaceNumber, uint16_t collectionNumber, std::vector<uint8_t> report);
+  // Sends an input report to every host endpoint opened on the collection,
+  // readable there after `delay` (a slow device).
+  void SendInput(uint16_t interfaceNumber, uint16_t collectionNumber, std::vector<uint8_t> report,
+                 std::chrono::milliseconds delay = std::chrono::milliseconds{0});
 
   std::vector<ReceivedReport> ReceivedLog() const;
   void ClearReceivedLog();

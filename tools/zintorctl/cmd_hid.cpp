@@ -127,4 +127,7 @@ int RunHid(Context& context, const std::vector<std::string>& args) {
   return kExitUsage;
 }
 
+const CommandRegistration kHidCommand{{"hid", "hid describe FILE     the top-level collections of a raw report descriptor\n"
+                                              "  hid list --all        every HID interface, and whether and why it binds", RunHid}};
+
 }  // namespace zintor::ctl

@@ -45,4 +45,6 @@ int RunList(Context& context, const std::vector<std::string>& args) {
   return kExitOk;
 }
 
+const CommandRegistration kListCommand{{"list", "list                  bind the supported devices present and list their slots", RunList}};
+
 }  // namespace zintor::ctl

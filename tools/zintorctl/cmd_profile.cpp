@@ -297,4 +297,6 @@ int RunProfile(Context& context, const std::vector<std::string>& args) {
   return kExitUsage;
 }
 
+const CommandRegistration kProfileCommand{{"profile", "profile show FILE     the settings of a profile document as the program reads them", RunProfile}};
+
 }  // namespace zintor::ctl

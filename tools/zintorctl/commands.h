@@ -1,16 +1,8 @@
 #pragma once
-// The zintorctl commands, one file each.
+// What a zintorctl command file needs: the context and the registration.
+// Each command lives in its own file and registers itself there.
 
 #include <string>
 #include <vector>
 
 #include "context.h"
-
-namespace zintor::ctl {
-
-int RunList(Context& context, const std::vector<std::string>& args);
-int RunHid(Context& context, const std::vector<std::string>& args);
-int RunDescribeKey(Context& context, const std::vector<std::string>& args);
-int RunProfile(Context& context, const std::vector<std::string>& args);
-
-}  // namespace zintor::ctl

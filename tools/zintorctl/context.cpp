@@ -1,6 +1,8 @@
 #include "context.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 #include <map>
 
 #include "hid/hidraw_backend.h"
@@ -34,6 +36,31 @@ bool SetUpBackend(Context& context) {
   hid::SetDefaultHidBackend(composite);
   return true;
 }
+
+void TearDownBackend(Context& context) {
+  hid::SetDefaultHidBackend(nullptr);
+  context.backend.reset();
+  context.simulator.reset();
+}
+
+namespace {
+
+std::vector<Command>& Registry() {
+  static std::vector<Command> commands;
+  return commands;
+}
+
+}  // namespace
+
+CommandRegistration::CommandRegistration(Command command) {
+  auto& commands = Registry();
+  const auto at = std::lower_bound(commands.begin(), commands.end(), command, [](const Command& a, const Command& b) {
+    return std::string_view(a.name) < b.name;
+  });
+  commands.insert(at, command);
+}
+
+const std::vector<Command>& Commands() { return Registry(); }
 
 void PrintUsage() {
   std::fprintf(stderr,

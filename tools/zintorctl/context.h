@@ -28,6 +28,9 @@ struct Context {
 // Builds the simulator and the backend from the options; false with a
 // message on standard error when a --sim text is wrong.
 bool SetUpBackend(Context& context);
+// Lets go of the simulated devices before the program ends, so that they
+// save their state while everything is still in place.
+void TearDownBackend(Context& context);
 
 struct Command {
   const char* name;
@@ -35,6 +38,12 @@ struct Command {
   int (*run)(Context& context, const std::vector<std::string>& args);
 };
 
+// Every command registers itself, in its own file, with one of these.
+struct CommandRegistration {
+  explicit CommandRegistration(Command command);
+};
+
+// The registered commands, sorted by name.
 const std::vector<Command>& Commands();
 void PrintUsage();
 

@@ -9,21 +9,6 @@
 #include "context.h"
 #include "platform/trace.h"
 
-namespace zintor::ctl {
-
-const std::vector<Command>& Commands() {
-  static const std::vector<Command> commands = {
-      {"list", "list                  bind the supported devices present and list their slots", RunList},
-      {"hid", "hid describe FILE     the top-level collections of a raw report descriptor\n"
-              "  hid list --all        every HID interface, and whether and why it binds", RunHid},
-      {"describe-key", "describe-key 0xTTPPQQ the text of a stored key assignment", RunDescribeKey},
-      {"profile", "profile show FILE     the settings of a profile document as the program reads them", RunProfile},
-  };
-  return commands;
-}
-
-}  // namespace zintor::ctl
-
 int main(int argc, char** argv) {
   using namespace zintor::ctl;
   Context context;
@@ -62,7 +47,9 @@ int main(int argc, char** argv) {
     if (name != command.name) continue;
     if (context.trace) zintor::trace::SetEnabled(true);
     if (!SetUpBackend(context)) return kExitUsage;
-    return command.run(context, args);
+    const int status = command.run(context, args);
+    TearDownBackend(context);
+    return status;
   }
   std::fprintf(stderr, "zintorctl: unknown command '%s'\n", name.c_str());
   PrintUsage();

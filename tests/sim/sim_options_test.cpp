@@ -1,0 +1,61 @@
+// "--sim NAME[:key=value,...]": what CreateSimDevice accepts and refuses.
+
+#include <gtest/gtest.h>
+
+#include "sim/sim_mouse.h"
+
+namespace zintor::sim {
+namespace {
+
+std::shared_ptr<SimDevice> Create(const std::string& text, std::string* error) {
+  const auto spec = ParseSimSpec(text, error);
+  if (!spec) return nullptr;
+  return CreateSimDevice(*spec, "dev", error);
+}
+
+TEST(SimOptions, AllOptionsTogether) {
+  std::string error;
+  auto device = Create("mouse:sensor=0x3395,step=50,base=100,keys=11,firmware=0x0103,battery=80", &error);
+  ASSERT_TRUE(device) << error;
+  auto mouse = std::dynamic_pointer_cast<SimMouse>(device);
+  ASSERT_TRUE(mouse);
+  const MouseConfig config = mouse->Config();
+  EXPECT_EQ(config.sensor, 0x3395);
+  EXPECT_EQ(config.step, 50);
+  EXPECT_EQ(config.base, 100);
+  EXPECT_EQ(config.keys, 11);
+  EXPECT_EQ(config.firmware, 0x0103);
+  EXPECT_EQ(config.battery, 80);
+  EXPECT_EQ(mouse->Attributes().versionNumber, 0x0103);
+
+  auto receiver = std::dynamic_pointer_cast<SimMouse>(Create("second-receiver:linked=0,macro=4", &error));
+  ASSERT_TRUE(receiver) << error;
+  EXPECT_FALSE(receiver->IsLinked());
+  EXPECT_EQ(receiver->Config().macroUnits, 4);
+}
+
+TEST(SimOptions, RefusedWithAReason) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"mouse:colour=red", "unknown option 'colour'"},
+      {"mouse:battery=101", "battery=101"},
+      {"mouse:keys=0", "keys=0"},
+      {"mouse:keys=171", "keys=171"},
+      {"mouse:step=0", "step=0"},
+      {"mouse:sensor=0x10000", "sensor=0x10000"},
+      {"mouse:base=-1", "base=-1"},
+      {"mouse:firmware=abc", "firmware=abc"},
+      {"mouse:battery=", "battery="},
+      {"mouse:linked=0", "linked applies only to a receiver"},
+      {"mouse:state=", "state needs a file name"},
+      {"mouse:battery", "not key=value"},
+      {"keyboard", "unknown simulated device"},
+  };
+  for (const auto& [text, reason] : cases) {
+    std::string error;
+    EXPECT_FALSE(Create(text, &error)) << text;
+    EXPECT_NE(error.find(reason), std::string::npos) << text << ": " << error;
+  }
+}
+
+}  // namespace
+}  // namespace zintor::sim
