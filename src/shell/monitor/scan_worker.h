@@ -1,0 +1,63 @@
+#pragma once
+// The scan worker: every period it runs a discovery pass while a slot is
+// free and then the presence check, and reports each slot bound or lost.
+// Reports are made on the worker thread and must return only once the
+// interface thread has handled them (the main window uses blocking queued
+// calls), so a slot's attach or detach is complete before the scan goes on.
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "hid/discovery.h"
+
+namespace zintor::monitor {
+
+class ScanWorker {
+ public:
+  struct Reports {
+    std::function<void(int slot)> bound;
+    std::function<void(int slot)> lost;
+    // Once per run, after the first pass that could list the interfaces.
+    std::function<void()> firstPassDone;
+  };
+
+  static constexpr std::chrono::milliseconds kPeriod{100};
+
+  ScanWorker(hid::DeviceDiscovery& discovery, Reports reports, std::chrono::milliseconds period = kPeriod);
+  ~ScanWorker();
+  ScanWorker(const ScanWorker&) = delete;
+  ScanWorker& operator=(const ScanWorker&) = delete;
+
+  void Start();
+  // Wakes the worker and waits for it; returns within one report's handling.
+  void Stop();
+  bool IsRunning() const;
+  // True once Stop was called. A report waiting for the interface thread
+  // polls it, so that a Stop made on that very thread cannot deadlock.
+  bool StopRequested() const;
+
+  // While paused (the system sleeps) nothing is scanned, so that slots bound
+  // or freed meanwhile are seen, and reported, on the first pass after Resume.
+  void Pause();
+  void Resume();
+
+ private:
+  void Run();
+  // Waits one period; false when stopped.
+  bool WaitPeriod();
+
+  hid::DeviceDiscovery& discovery_;
+  Reports reports_;
+  const std::chrono::milliseconds period_;
+
+  mutable std::mutex mutex_;
+  std::condition_variable wake_;
+  bool stopping_ = false;
+  bool paused_ = false;
+  std::thread thread_;
+};
+
+}  // namespace zintor::monitor
