@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -48,10 +49,17 @@ class Events {
     }
     changed_.notify_all();
   }
-  // Waits (bounded, so a lost report fails the test instead of hanging it).
-  bool WaitFor(const std::vector<std::string>& expected) {
+  // Waits until exactly these reports were made, in any order: an unplug
+  // can fall between the checks of a device's two slots. Bounded, so a lost
+  // report fails the test instead of hanging it.
+  bool WaitFor(std::vector<std::string> expected) {
+    std::sort(expected.begin(), expected.end());
     std::unique_lock lock(mutex_);
-    return changed_.wait_for(lock, 10s, [&] { return events_ == expected; });
+    return changed_.wait_for(lock, 10s, [&] {
+      auto events = events_;
+      std::sort(events.begin(), events.end());
+      return events == expected;
+    });
   }
   std::vector<std::string> Snapshot() {
     std::lock_guard lock(mutex_);
