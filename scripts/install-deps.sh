@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libjsoncpp-dev
+  dbus-daemon dbus-bin
   qt6-base-dev fonts-dejavu-core
   "$@"
 )
