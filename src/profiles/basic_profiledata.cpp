@@ -1,5 +1,8 @@
 #include "profiles/basic_profiledata.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <optional>
 
 #include "platform/trace.h"
@@ -63,7 +66,17 @@ bool IsUsableSettingsDocument(const Json::Value& root) {
 
 // ---- the virtual operations ----------------------------------------------------
 
-bool CBasicProfiledata::Save() { return SaveDevice(device_, filePath_); }
+bool CBasicProfiledata::Save() {
+  // The selected profile's document exists from its selection on (LoadDevice
+  // writes it). When it is gone, the profile was deleted, here or by another
+  // program: writing would bring back a document that no list names.
+  struct stat info{};
+  if (!filePath_.empty() && lstat(filePath_.c_str(), &info) != 0 && errno == ENOENT) {
+    trace::Printf("profile document %s is gone; not written again", filePath_.c_str());
+    return false;
+  }
+  return SaveDevice(device_, filePath_);
+}
 
 bool CBasicProfiledata::SaveDevice(const Json::Value& deviceValue, const std::string& path) {
   if (!deviceValue.isObject() || Peek(deviceValue, "KeyList").isNull()) return false;

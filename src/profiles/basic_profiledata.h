@@ -30,7 +30,8 @@ class CBasicProfiledata {
 
   // ---- the virtual operations (the same in every kind) ----------------------
 
-  // SaveDevice(device, filePath).
+  // SaveDevice(device, filePath), unless the document at filePath no longer
+  // exists: a deleted profile is not brought back by a late save.
   virtual bool Save();
   // Rewrites "Device"[deviceIndex] of the document at `path` with
   // `deviceValue`, keeping every other member; writes nothing when the

@@ -1,5 +1,6 @@
-// zintorctl profile SUBCOMMAND ...: profile documents.
+// zintorctl profile SUBCOMMAND ...: profile documents and the profiles of a kind.
 //   profile show FILE [--kind WORD]   the settings of a profile document as the program reads them
+//   profile list|select|add|...       the kind's profiles (cmd_profile_list.cpp)
 
 #include <json/value.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cmd_profile_list.h"
 #include "commands.h"
 #include "hid/device_identity.h"
 #include "profiles/hs6533_profiledata.h"
@@ -282,6 +284,15 @@ struct Subcommand {
 
 const Subcommand kSubcommands[] = {
     {"show", "profile show FILE [--kind mouse|keyboard|MousePad|HD]", Show},
+    {"list", "profile list [--kind KIND]", RunListProfiles},
+    {"select", "profile select NAME [--kind KIND]", RunSelectProfile},
+    {"add", "profile add [NAME] [--kind KIND]", RunAddProfile},
+    {"copy", "profile copy NAME [NEWNAME] [--kind KIND]", RunCopyProfile},
+    {"rename", "profile rename NAME NEWNAME [--kind KIND]", RunRenameProfile},
+    {"delete", "profile delete NAME [--kind KIND]", RunDeleteProfile},
+    {"reset", "profile reset NAME [--kind KIND]", RunResetProfile},
+    {"export", "profile export NAME FILE [--kind KIND]", RunExportProfile},
+    {"import", "profile import FILE [--kind KIND]", RunImportProfile},
 };
 
 }  // namespace
@@ -294,9 +305,15 @@ int RunProfile(Context& context, const std::vector<std::string>& args) {
   }
   std::fprintf(stderr, "usage:\n");
   for (const Subcommand& subcommand : kSubcommands) std::fprintf(stderr, "  zintorctl %s\n", subcommand.synopsis);
+  std::fprintf(stderr, "KIND is mouse (the default), keyboard, MousePad or HD; names are matched without regard to case\n");
   return kExitUsage;
 }
 
-const CommandRegistration kProfileCommand{{"profile", "profile show FILE     the settings of a profile document as the program reads them", RunProfile}};
+const CommandRegistration kProfileCommand{
+    {"profile",
+     "profile show FILE     the settings of a profile document as the program reads them\n"
+     "  profile list|select|add|copy|rename|delete|reset|export|import ... [--kind KIND]\n"
+     "                        the profiles of a device kind (zintorctl profile for details)",
+     RunProfile}};
 
 }  // namespace zintor::ctl

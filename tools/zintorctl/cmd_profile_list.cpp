@@ -1,0 +1,233 @@
+// The profile operations of a device kind from the command line. Every
+// command reads the kind's "ProfileList.ini" from the user's folder (making
+// it on first use), so it works beside a running program: the list on disk
+// is the authority. Names are matched without regard to case.
+
+#include "cmd_profile_list.h"
+
+#include <json/value.h>
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+
+#include "hid/device_identity.h"
+#include "profiles/json_document.h"
+#include "profiles/profile_operations.h"
+
+namespace zintor::ctl {
+namespace {
+
+using namespace zintor::profiles;
+
+const char* const kKindWords[] = {
+    hid::TypeWordForKind(hid::kKindMouse),
+    hid::TypeWordForKind(hid::kKindKeyboard),
+    hid::TypeWordForKind(hid::kKindMousePad),
+    hid::TypeWordForKind(hid::kKindHeadset),
+};
+
+struct Arguments {
+  std::string kind = hid::TypeWordForKind(hid::kKindMouse);
+  std::vector<std::string> words;
+};
+
+// The words and "--kind WORD"; nothing (after a message) on a usage error.
+std::optional<Arguments> Parse(const std::vector<std::string>& args, size_t minWords, size_t maxWords,
+                               const char* synopsis) {
+  Arguments parsed;
+  bool ok = true;
+  bool optionsEnded = false;
+  for (size_t i = 0; i < args.size() && ok; ++i) {
+    const std::string& arg = args[i];
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && arg == "--kind") {
+      ok = i + 1 < args.size();
+      if (ok) parsed.kind = args[++i];
+    } else if (!optionsEnded && arg.rfind("--kind=", 0) == 0) {
+      parsed.kind = arg.substr(7);
+    } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
+      std::fprintf(stderr, "zintorctl: unknown option '%s'\n", arg.c_str());
+      ok = false;
+    } else {
+      parsed.words.push_back(arg);
+    }
+  }
+  bool knownKind = false;
+  for (const char* word : kKindWords) knownKind = knownKind || parsed.kind == word;
+  if (ok && !knownKind) std::fprintf(stderr, "zintorctl: unknown kind '%s'\n", parsed.kind.c_str());
+  if (!ok || !knownKind || parsed.words.size() < minWords || parsed.words.size() > maxWords) {
+    std::fprintf(stderr, "usage: zintorctl %s [--kind mouse|keyboard|MousePad|HD]\n", synopsis);
+    return std::nullopt;
+  }
+  return parsed;
+}
+
+int Refuse(const std::string& what, const ProfileResult& result) {
+  std::fprintf(stderr, "zintorctl: %s: %s\n", what.c_str(), ProfileResultText(result).c_str());
+  return kExitFailure;
+}
+
+// The kind's profiles, read (and made on first use).
+std::optional<ProfileOperations> OpenKind(const std::string& kind) {
+  ProfileOperations operations(UserProfileFolder(kind));
+  const ProfileResult opened = operations.Open();
+  if (!opened.Ok()) {
+    Refuse(operations.ListPath(), opened);
+    return std::nullopt;
+  }
+  return operations;
+}
+
+// The index of the profile named `name`, or -1 after a message.
+int Find(const ProfileOperations& operations, const std::string& name) {
+  const int index = operations.List().FindByName(name);
+  if (index < 0) {
+    std::fprintf(stderr, "zintorctl: no %s profile named '%s'\n", operations.Where().typeWord.c_str(),
+                 name.c_str());
+  }
+  return index;
+}
+
+const std::string& NameAt(const ProfileOperations& operations, int index) { return operations.List().At(index).name; }
+
+}  // namespace
+
+int RunListProfiles(Context& context, const std::vector<std::string>& args) {
+  const auto parsed = Parse(args, 0, 0, "profile list");
+  if (!parsed) return kExitUsage;
+  auto operations = OpenKind(parsed->kind);
+  if (!operations) return kExitFailure;
+  const ProfileList& list = operations->List();
+  if (context.json) {
+    Json::Value out(Json::objectValue);
+    out["kind"] = parsed->kind;
+    out["folder"] = operations->Where().folder;
+    out["profileselect"] = list.Selected();
+    Json::Value& profiles = out["profiles"] = Json::Value(Json::arrayValue);
+    for (int i = 0; i < list.Size(); ++i) {
+      Json::Value profile(Json::objectValue);
+      profile["profilename"] = list.At(i).name;
+      profile["profileUUID"] = list.At(i).uuid;
+      profile["document"] = operations->DocumentPath(i);
+      profile["selected"] = i == list.Selected();
+      profiles.append(std::move(profile));
+    }
+    std::cout << StyledDocumentText(out);
+    return kExitOk;
+  }
+  for (int i = 0; i < list.Size(); ++i) {
+    std::printf("%s %s\t%s\n", i == list.Selected() ? "*" : " ", list.At(i).name.c_str(), list.At(i).uuid.c_str());
+  }
+  return kExitOk;
+}
+
+int RunSelectProfile(Context&, const std::vector<std::string>& args) {
+  const auto parsed = Parse(args, 1, 1, "profile select NAME");
+  if (!parsed) return kExitUsage;
+  auto operations = OpenKind(parsed->kind);
+  if (!operations) return kExitFailure;
+  const int index = Find(*operations, parsed->words[0]);
+  if (index < 0) return kExitFailure;
+  const ProfileResult result = operations->Select(index);
+  if (!result.Ok()) return Refuse(parsed->words[0], result);
+  std::printf("selected %s\n", NameAt(*operations, index).c_str());
+  return kExitOk;
+}
+
+int RunAddProfile(Context&, const std::vector<std::string>& args) {
+  const auto parsed = Parse(args, 0, 1, "profile add [NAME]");
+  if (!parsed) return kExitUsage;
+  auto operations = OpenKind(parsed->kind);
+  if (!operations) return kExitFailure;
+  std::optional<std::string> name;
+  if (!parsed->words.empty()) name = parsed->words[0];
+  const ProfileResult result = operations->Add(name);
+  if (!result.Ok()) return Refuse("add", result);
+  std::printf("added %s\n", NameAt(*operations, result.index).c_str());
+  return kExitOk;
+}
+
+int RunCopyProfile(Context&, const std::vector<std::string>& args) {
+  const auto parsed = Parse(args, 1, 2, "profile copy NAME [NEWNAME]");
+  if (!parsed) return kExitUsage;
+  auto operations = OpenKind(parsed->kind);
+  if (!operations) return kExitFailure;
+  const int source = Find(*operations, parsed->words[0]);
+  if (source < 0) return kExitFailure;
+  std::optional<std::string> name;
+  if (parsed->words.size() > 1) name = parsed->words[1];
+  const std::string sourceName = NameAt(*operations, source);
+  const ProfileResult result = operations->Copy(source, name);
+  if (!result.Ok()) return Refuse("copy " + sourceName, result);
+  std::printf("copied %s to %s\n", sourceName.c_str(), NameAt(*operations, result.index).c_str());
+  return kExitOk;
+}
+
+int RunRenameProfile(Context&, const std::vector<std::string>& args) {
+  const auto parsed = Parse(args, 2, 2, "profile rename NAME NEWNAME");
+  if (!parsed) return kExitUsage;
+  auto operations = OpenKind(parsed->kind);
+  if (!operations) return kExitFailure;
+  const int index = Find(*operations, parsed->words[0]);
+  if (index < 0) return kExitFailure;
+  const std::string oldName = NameAt(*operations, index);
+  const ProfileResult result = operations->Rename(index, parsed->words[1]);
+  if (!result.Ok()) return Refuse("rename " + oldName, result);
+  std::printf("renamed %s to %s\n", oldName.c_str(), NameAt(*operations, index).c_str());
+  return kExitOk;
+}
+
+int RunDeleteProfile(Context&, const std::vector<std::string>& args) {
+  const auto parsed = Parse(args, 1, 1, "profile delete NAME");
+  if (!parsed) return kExitUsage;
+  auto operations = OpenKind(parsed->kind);
+  if (!operations) return kExitFailure;
+  const int index = Find(*operations, parsed->words[0]);
+  if (index < 0) return kExitFailure;
+  const std::string name = NameAt(*operations, index);
+  const ProfileResult result = operations->Delete(index);
+  if (!result.Ok()) return Refuse("delete " + name, result);
+  std::printf("deleted %s; selected %s\n", name.c_str(), NameAt(*operations, result.index).c_str());
+  return kExitOk;
+}
+
+int RunResetProfile(Context&, const std::vector<std::string>& args) {
+  const auto parsed = Parse(args, 1, 1, "profile reset NAME");
+  if (!parsed) return kExitUsage;
+  auto operations = OpenKind(parsed->kind);
+  if (!operations) return kExitFailure;
+  const int index = Find(*operations, parsed->words[0]);
+  if (index < 0) return kExitFailure;
+  const ProfileResult result = operations->Reset(index);
+  if (!result.Ok()) return Refuse("reset " + NameAt(*operations, index), result);
+  std::printf("reset %s to the defaults\n", NameAt(*operations, index).c_str());
+  return kExitOk;
+}
+
+int RunExportProfile(Context&, const std::vector<std::string>& args) {
+  const auto parsed = Parse(args, 2, 2, "profile export NAME FILE");
+  if (!parsed) return kExitUsage;
+  auto operations = OpenKind(parsed->kind);
+  if (!operations) return kExitFailure;
+  const int index = Find(*operations, parsed->words[0]);
+  if (index < 0) return kExitFailure;
+  const ProfileResult result = operations->Export(index, parsed->words[1]);
+  if (!result.Ok()) return Refuse("export " + NameAt(*operations, index), result);
+  std::printf("exported %s to %s\n", NameAt(*operations, index).c_str(), parsed->words[1].c_str());
+  return kExitOk;
+}
+
+int RunImportProfile(Context&, const std::vector<std::string>& args) {
+  const auto parsed = Parse(args, 1, 1, "profile import FILE");
+  if (!parsed) return kExitUsage;
+  auto operations = OpenKind(parsed->kind);
+  if (!operations) return kExitFailure;
+  const ProfileResult result = operations->Import(parsed->words[0]);
+  if (!result.Ok()) return Refuse("import", result);
+  std::printf("imported %s as %s\n", parsed->words[0].c_str(), NameAt(*operations, result.index).c_str());
+  return kExitOk;
+}
+
+}  // namespace zintor::ctl
