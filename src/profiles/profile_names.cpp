@@ -88,10 +88,12 @@ char32_t Fold(char32_t code) {
     if (code >= range.first && code <= range.last) return code + range.offset;
   }
   // Latin Extended-A pairs upper and lower case as even and odd neighbours
-  // (Ā ā ... ı is the exception that has no pair here).
+  // (Ā ā …; the dotless ı has no pair here).
   if (code >= 0x0100 && code <= 0x0137 && code % 2 == 0) return code + 1;
   if (code >= 0x0139 && code <= 0x0148 && code % 2 == 1) return code + 1;
   if (code >= 0x014A && code <= 0x0177 && code % 2 == 0) return code + 1;
+  if (code == 0x0178) return 0x00FF;  // Ÿ
+  if (code >= 0x0179 && code <= 0x017E && code % 2 == 1) return code + 1;
   return code;
 }
 
