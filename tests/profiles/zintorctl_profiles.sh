@@ -1,0 +1,66 @@
+#!/bin/sh
+# zintorctl profile list|select|add|copy|rename|delete|reset|export|import in
+# a private data folder: what each prints, its exit status, and that a
+# refusal changes no file.
+# Usage: zintorctl_profiles.sh ZINTORCTL
+set -u
+ctl=$1
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export XDG_DATA_HOME="$home/data"
+folder="$XDG_DATA_HOME/Pyrel Device/mouse"
+failures=0
+
+fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+
+# expect STATUS OUTPUT-PATTERN ARGS...: runs zintorctl, checks the status and
+# that standard output and error together match the pattern (grep -E).
+expect() {
+  status=$1 pattern=$2
+  shift 2
+  out=$("$ctl" --only-sim "$@" 2>&1)
+  got=$?
+  [ "$got" -eq "$status" ] || fail "zintorctl $* exited $got, not $status: $out"
+  printf '%s\n' "$out" | grep -Eq -- "$pattern" || fail "zintorctl $* printed: $out"
+}
+
+snapshot() { (cd "$folder" && for f in *; do printf '%s ' "$f"; cksum < "$f"; done); }
+
+expect 0 '^\* Profile1	[0-9]{4}(_[0-9]{2}){5}_[0-9]{3}$' profile list
+expect 0 '^added Profile2$' profile add
+expect 0 '^added Gaming$' profile add Gaming
+expect 0 '^copied Gaming to Gaming copy$' profile copy gaming
+expect 0 '^copied Gaming to Gaming copy copy$' profile copy GAMING
+expect 0 '^renamed Gaming copy to Setup$' profile rename 'gaming copy' Setup
+expect 0 '^selected Setup$' profile select SETUP
+expect 0 '^exported Setup to ' profile export setup "$home/Setup.json"
+expect 0 '^imported .*Setup.json as Setup\(1\)$' profile import "$home/Setup.json"
+expect 0 '^reset Gaming to the defaults$' profile reset gaming
+expect 0 '"profilename" : "Setup",' --json profile list
+expect 0 '^\* Setup	' profile list
+
+before=$(snapshot)
+expect 1 'another profile has that name' profile rename Profile2 GAMING
+expect 1 'a profile name cannot be blank' profile rename Profile2 '  '
+expect 1 "no mouse profile named 'Nothing'" profile delete Nothing
+printf '{"profilename":"x","profileUUID":"y","Device":{"KeyList":[]}}' > "$home/foreign.json"
+expect 1 '"Device" is an object, not an array' profile import "$home/foreign.json"
+printf '{"Device":[' > "$home/broken.json"
+expect 1 'broken.json: is not a JSON document' profile import "$home/broken.json"
+expect 1 'not a keyboard settings document' profile import "$home/Setup.json" --kind keyboard
+[ "$(snapshot)" = "$before" ] || fail "a refused command changed the folder"
+
+expect 0 '^deleted Setup; selected Gaming$' profile delete Setup
+expect 0 '^deleted Profile1; selected Gaming$' profile delete profile1
+expect 0 '^deleted Profile2; selected Gaming$' profile delete profile2
+expect 0 '^deleted Gaming; selected Gaming copy copy$' profile delete Gaming
+expect 0 '^deleted Gaming copy copy; selected Setup\(1\)$' profile delete 'gaming copy copy'
+expect 1 'the last profile cannot be deleted' profile delete 'Setup(1)'
+[ "$(ls "$folder" | grep -c '\.Json$')" -eq 1 ] || fail "deleted documents left behind: $(ls "$folder")"
+
+expect 2 'usage: zintorctl profile copy NAME' profile copy
+expect 2 "unknown kind 'cat'" profile list --kind cat
+expect 2 "unknown option '--bogus'" profile add x --bogus
+expect 2 'zintorctl profile import FILE' profile frobnicate
+
+[ "$failures" -eq 0 ]
