@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,14 +17,14 @@
 #include "shell/ui/combo.h"
 #include "shell/ui/ui_context.h"
 #include "shell/ui/window.h"
+#include "tests/profiles/panel_fakes.h"
 #include "tests/support/temp_folder.h"
 
 namespace zintor::profile_panel {
 namespace {
 
-using profiles::ConfirmationService;
-using profiles::ProfileFileDialogs;
-using profiles::ProfilePanelHost;
+using profiles::testing::RecordingHost;
+using profiles::testing::ScriptedUser;
 using zintor::testing::Exists;
 using zintor::testing::TempFolder;
 using zintor::testing::WriteFile;
@@ -45,31 +44,6 @@ constexpr const char* kPage = R"(<Window size="640,240">
     <DeviceProfileUI height="120"/>
   </VerticalLayout>
 </Window>)";
-
-class User : public ConfirmationService, public ProfileFileDialogs {
- public:
-  bool Ask(std::string_view textKey) override {
-    asked.emplace_back(textKey);
-    return answer;
-  }
-  void Tell(std::string_view textKey) override { told.emplace_back(textKey); }
-  void TellProblem(std::string_view text) override { problems.emplace_back(text); }
-  std::optional<std::string> AskOpenPath(std::string_view, std::string_view) override { return file; }
-  std::optional<std::string> AskSavePath(std::string_view, std::string_view) override { return file; }
-
-  bool answer = true;
-  std::optional<std::string> file;
-  std::vector<std::string> asked, told, problems;
-};
-
-class Host : public ProfilePanelHost {
- public:
-  void SwitchToProfile(const std::string& path) override { calls.push_back("switch " + path); }
-  void ProfileWasReset(const std::string& path) override { calls.push_back("reset " + path); }
-  void ProfileListChanged() override { calls.emplace_back("list changed"); }
-  bool HasDevice() const override { return true; }
-  std::vector<std::string> calls;
-};
 
 class DeviceProfileUiTest : public ::testing::Test {
  protected:
@@ -126,8 +100,8 @@ class DeviceProfileUiTest : public ::testing::Test {
   TempFolder layouts_;
   TempFolder folder_;
   ui::UiContext context_;
-  User user_;
-  Host host_;
+  ScriptedUser user_;
+  RecordingHost host_;
 };
 
 TEST_F(DeviceProfileUiTest, TheComboBoxMirrorsTheStoredListAndTheKindPicksItsTabs) {

@@ -4,54 +4,23 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "profiles/json_document.h"
 #include "profiles/profile_panel_actions.h"
+#include "tests/profiles/panel_fakes.h"
 #include "tests/support/temp_folder.h"
 
 namespace zintor::profiles {
 namespace {
 
+using testing::RecordingHost;
+using testing::ScriptedUser;
 using zintor::testing::ListFolder;
 using zintor::testing::TempFolder;
 using zintor::testing::WriteFile;
-
-// Answers and records the panel's questions.
-class ScriptedUser : public ConfirmationService, public ProfileFileDialogs {
- public:
-  bool Ask(std::string_view textKey) override {
-    asked.emplace_back(textKey);
-    return answer;
-  }
-  void Tell(std::string_view textKey) override { told.emplace_back(textKey); }
-  void TellProblem(std::string_view text) override { problems.emplace_back(text); }
-  std::optional<std::string> AskOpenPath(std::string_view filter, std::string_view pattern) override {
-    dialogs.push_back(std::string(filter) + " " + std::string(pattern));
-    return file;
-  }
-  std::optional<std::string> AskSavePath(std::string_view filter, std::string_view pattern) override {
-    return AskOpenPath(filter, pattern);
-  }
-
-  bool answer = true;
-  std::optional<std::string> file;
-  std::vector<std::string> asked, told, problems, dialogs;
-};
-
-class RecordingHost : public ProfilePanelHost {
- public:
-  void SwitchToProfile(const std::string& path) override { calls.push_back("switch " + path); }
-  void ProfileWasReset(const std::string& path) override { calls.push_back("reset " + path); }
-  void ProfileListChanged() override { calls.emplace_back("list changed"); }
-  bool HasDevice() const override { return hasDevice; }
-
-  bool hasDevice = true;
-  std::vector<std::string> calls;
-};
 
 class ProfilePanelActionsTest : public ::testing::Test {
  protected:

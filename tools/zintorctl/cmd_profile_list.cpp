@@ -92,6 +92,21 @@ int Find(const ProfileOperations& operations, const std::string& name) {
 
 const std::string& NameAt(const ProfileOperations& operations, int index) { return operations.List().At(index).name; }
 
+using Words = std::vector<std::string>;
+
+// Parses NAME and the further words (`minWords` to `maxWords` in all),
+// opens the kind and runs `body` on the profile named NAME.
+template <typename Body>
+int OnNamedProfile(const Words& args, size_t minWords, size_t maxWords, const char* synopsis, Body body) {
+  const auto parsed = Parse(args, minWords, maxWords, synopsis);
+  if (!parsed) return kExitUsage;
+  auto operations = OpenKind(parsed->kind);
+  if (!operations) return kExitFailure;
+  const int index = Find(*operations, parsed->words[0]);
+  if (index < 0) return kExitFailure;
+  return body(*operations, index, parsed->words);
+}
+
 }  // namespace
 
 int RunListProfiles(Context& context, const std::vector<std::string>& args) {
@@ -124,16 +139,12 @@ int RunListProfiles(Context& context, const std::vector<std::string>& args) {
 }
 
 int RunSelectProfile(Context&, const std::vector<std::string>& args) {
-  const auto parsed = Parse(args, 1, 1, "profile select NAME");
-  if (!parsed) return kExitUsage;
-  auto operations = OpenKind(parsed->kind);
-  if (!operations) return kExitFailure;
-  const int index = Find(*operations, parsed->words[0]);
-  if (index < 0) return kExitFailure;
-  const ProfileResult result = operations->Select(index);
-  if (!result.Ok()) return Refuse(parsed->words[0], result);
-  std::printf("selected %s\n", NameAt(*operations, index).c_str());
-  return kExitOk;
+  return OnNamedProfile(args, 1, 1, "profile select NAME", [](ProfileOperations& operations, int index, const Words&) {
+    const ProfileResult result = operations.Select(index);
+    if (!result.Ok()) return Refuse("select " + NameAt(operations, index), result);
+    std::printf("selected %s\n", NameAt(operations, index).c_str());
+    return kExitOk;
+  });
 }
 
 int RunAddProfile(Context&, const std::vector<std::string>& args) {
@@ -150,73 +161,56 @@ int RunAddProfile(Context&, const std::vector<std::string>& args) {
 }
 
 int RunCopyProfile(Context&, const std::vector<std::string>& args) {
-  const auto parsed = Parse(args, 1, 2, "profile copy NAME [NEWNAME]");
-  if (!parsed) return kExitUsage;
-  auto operations = OpenKind(parsed->kind);
-  if (!operations) return kExitFailure;
-  const int source = Find(*operations, parsed->words[0]);
-  if (source < 0) return kExitFailure;
-  std::optional<std::string> name;
-  if (parsed->words.size() > 1) name = parsed->words[1];
-  const std::string sourceName = NameAt(*operations, source);
-  const ProfileResult result = operations->Copy(source, name);
-  if (!result.Ok()) return Refuse("copy " + sourceName, result);
-  std::printf("copied %s to %s\n", sourceName.c_str(), NameAt(*operations, result.index).c_str());
-  return kExitOk;
+  return OnNamedProfile(args, 1, 2, "profile copy NAME [NEWNAME]", [](ProfileOperations& operations, int source,
+                                                                   const Words& words) {
+    std::optional<std::string> name;
+    if (words.size() > 1) name = words[1];
+    const std::string sourceName = NameAt(operations, source);
+    const ProfileResult result = operations.Copy(source, name);
+    if (!result.Ok()) return Refuse("copy " + sourceName, result);
+    std::printf("copied %s to %s\n", sourceName.c_str(), NameAt(operations, result.index).c_str());
+    return kExitOk;
+  });
 }
 
 int RunRenameProfile(Context&, const std::vector<std::string>& args) {
-  const auto parsed = Parse(args, 2, 2, "profile rename NAME NEWNAME");
-  if (!parsed) return kExitUsage;
-  auto operations = OpenKind(parsed->kind);
-  if (!operations) return kExitFailure;
-  const int index = Find(*operations, parsed->words[0]);
-  if (index < 0) return kExitFailure;
-  const std::string oldName = NameAt(*operations, index);
-  const ProfileResult result = operations->Rename(index, parsed->words[1]);
-  if (!result.Ok()) return Refuse("rename " + oldName, result);
-  std::printf("renamed %s to %s\n", oldName.c_str(), NameAt(*operations, index).c_str());
-  return kExitOk;
+  return OnNamedProfile(args, 2, 2, "profile rename NAME NEWNAME", [](ProfileOperations& operations, int index,
+                                                                   const Words& words) {
+    const std::string oldName = NameAt(operations, index);
+    const ProfileResult result = operations.Rename(index, words[1]);
+    if (!result.Ok()) return Refuse("rename " + oldName, result);
+    std::printf("renamed %s to %s\n", oldName.c_str(), NameAt(operations, index).c_str());
+    return kExitOk;
+  });
 }
 
 int RunDeleteProfile(Context&, const std::vector<std::string>& args) {
-  const auto parsed = Parse(args, 1, 1, "profile delete NAME");
-  if (!parsed) return kExitUsage;
-  auto operations = OpenKind(parsed->kind);
-  if (!operations) return kExitFailure;
-  const int index = Find(*operations, parsed->words[0]);
-  if (index < 0) return kExitFailure;
-  const std::string name = NameAt(*operations, index);
-  const ProfileResult result = operations->Delete(index);
-  if (!result.Ok()) return Refuse("delete " + name, result);
-  std::printf("deleted %s; selected %s\n", name.c_str(), NameAt(*operations, result.index).c_str());
-  return kExitOk;
+  return OnNamedProfile(args, 1, 1, "profile delete NAME", [](ProfileOperations& operations, int index, const Words&) {
+    const std::string name = NameAt(operations, index);
+    const ProfileResult result = operations.Delete(index);
+    if (!result.Ok()) return Refuse("delete " + name, result);
+    std::printf("deleted %s; selected %s\n", name.c_str(), NameAt(operations, result.index).c_str());
+    return kExitOk;
+  });
 }
 
 int RunResetProfile(Context&, const std::vector<std::string>& args) {
-  const auto parsed = Parse(args, 1, 1, "profile reset NAME");
-  if (!parsed) return kExitUsage;
-  auto operations = OpenKind(parsed->kind);
-  if (!operations) return kExitFailure;
-  const int index = Find(*operations, parsed->words[0]);
-  if (index < 0) return kExitFailure;
-  const ProfileResult result = operations->Reset(index);
-  if (!result.Ok()) return Refuse("reset " + NameAt(*operations, index), result);
-  std::printf("reset %s to the defaults\n", NameAt(*operations, index).c_str());
-  return kExitOk;
+  return OnNamedProfile(args, 1, 1, "profile reset NAME", [](ProfileOperations& operations, int index, const Words&) {
+    const ProfileResult result = operations.Reset(index);
+    if (!result.Ok()) return Refuse("reset " + NameAt(operations, index), result);
+    std::printf("reset %s to the defaults\n", NameAt(operations, index).c_str());
+    return kExitOk;
+  });
 }
 
 int RunExportProfile(Context&, const std::vector<std::string>& args) {
-  const auto parsed = Parse(args, 2, 2, "profile export NAME FILE");
-  if (!parsed) return kExitUsage;
-  auto operations = OpenKind(parsed->kind);
-  if (!operations) return kExitFailure;
-  const int index = Find(*operations, parsed->words[0]);
-  if (index < 0) return kExitFailure;
-  const ProfileResult result = operations->Export(index, parsed->words[1]);
-  if (!result.Ok()) return Refuse("export " + NameAt(*operations, index), result);
-  std::printf("exported %s to %s\n", NameAt(*operations, index).c_str(), parsed->words[1].c_str());
-  return kExitOk;
+  return OnNamedProfile(args, 2, 2, "profile export NAME FILE", [](ProfileOperations& operations, int index,
+                                                                const Words& words) {
+    const ProfileResult result = operations.Export(index, words[1]);
+    if (!result.Ok()) return Refuse("export " + NameAt(operations, index), result);
+    std::printf("exported %s to %s\n", NameAt(operations, index).c_str(), words[1].c_str());
+    return kExitOk;
+  });
 }
 
 int RunImportProfile(Context&, const std::vector<std::string>& args) {
