@@ -91,6 +91,7 @@ std::string ProfileResultText(const ProfileResult& result) {
       // The detail is the whole sentence.
       return result.detail.empty() ? "not a settings document" : result.detail;
     case ProfileStatus::WriteFailed: text = "a file could not be written; nothing was changed"; break;
+    case ProfileStatus::ProfileFile: text = "that file holds the profiles themselves"; break;
   }
   if (!result.detail.empty()) text += ": " + result.detail;
   return text;
@@ -368,9 +369,23 @@ ProfileResult ProfileOperations::Import(const std::string& path) {
   return AddProfileDocument(name, std::move(loaded.root));
 }
 
+bool ProfileOperations::IsProfileFileOtherThan(const std::string& path, int index) const {
+  std::error_code error;
+  const auto resolved = [&error](const std::string& file) {
+    return std::filesystem::weakly_canonical(std::filesystem::path(file), error);
+  };
+  const std::filesystem::path target = resolved(path);
+  if (target == resolved(ListPath())) return true;
+  for (int i = 0; i < list_.Size(); ++i) {
+    if (i != index && target == resolved(DocumentPath(i))) return true;
+  }
+  return false;
+}
+
 ProfileResult ProfileOperations::Export(int index, const std::string& path) {
   if (ProfileResult opened = Open(); !opened.Ok()) return opened;
   if (!list_.IsIndex(index)) return Refused(ProfileStatus::NoSuchProfile);
+  if (IsProfileFileOtherThan(path, index)) return Refused(ProfileStatus::ProfileFile, path);
   const ProfileEntry& entry = list_.At(index);
   const std::string source = DocumentPath(index);
   LoadedDocument loaded = LoadJsonDocumentWithState(source);

@@ -32,6 +32,7 @@ enum class ProfileStatus {
   FileUnreadable,        // a file to import or a document to copy or export cannot be read
   NotASettingsDocument,  // the file is not a settings document of this kind
   WriteFailed,           // a file could not be written; nothing was changed
+  ProfileFile,           // an export would overwrite the list or another profile's document
 };
 
 struct ProfileResult {
@@ -99,7 +100,8 @@ class ProfileOperations {
   // (without folder and extension), with "(1)", "(2)" ... appended on clashes.
   // A file that is not a settings document of this kind changes nothing.
   ProfileResult Import(const std::string& path);
-  // Writes the profile's settings document to `path`.
+  // Writes the profile's settings document to `path`, which must not be the
+  // list or another profile's document.
   ProfileResult Export(int index, const std::string& path);
 
  private:
@@ -114,6 +116,8 @@ class ProfileOperations {
                                             const std::string& fallback) const;
   ProfileList RecoverList();
   bool RepairIdentifiers();
+  // Whether `path` names the list or the document of a profile other than `index`.
+  bool IsProfileFileOtherThan(const std::string& path, int index) const;
 
   ProfileFolder where_;
   ProfileClock clock_;

@@ -252,6 +252,13 @@ TEST_F(ProfileOperationsTest, ExportThenImportGivesBackTheSameSettings) {
   EXPECT_EQ(LoadJsonDocument(elsewhere_ / "Fresh.json")["profilename"], "Fresh");
   EXPECT_TRUE(operations.Import(elsewhere_ / "Fresh.json").Ok());
 
+  // An export never lands on the list or on another profile's document.
+  const auto before = Snapshot();
+  EXPECT_EQ(operations.Export(0, folder_ / "ProfileList.ini").status, ProfileStatus::ProfileFile);
+  EXPECT_EQ(operations.Export(0, folder_.Path() + "./" + operations.List().At(1).uuid + ".Json").status,
+            ProfileStatus::ProfileFile);
+  EXPECT_EQ(Snapshot(), before);
+
   // A document that cannot be read is not exported as an empty one.
   WriteFile(operations.DocumentPath(0), "garbage");
   EXPECT_EQ(operations.Export(0, elsewhere_ / "bad.json").status, ProfileStatus::FileUnreadable);

@@ -275,6 +275,8 @@ ProfileResult CDeviceProfileUI::CopyProfile() {
 ProfileResult CDeviceProfileUI::DeleteProfile() {
   ProfileResult result = Ops().Delete(GetSelectedIndex());
   MirrorList();
+  // The device must not keep the deleted profile's document.
+  if (result.Ok() && host_ != nullptr) host_->SwitchToProfile(CurrentDocumentPath());
   return result;
 }
 

@@ -88,7 +88,8 @@ class CDeviceProfileUI : public ui::VerticalLayout {
   std::string GetCurrentUuid() const;
   std::string CurrentDocumentPath() const;
 
-  // Without confirmation, on the selected profile.
+  // Without confirmation, on the selected profile. After a delete the host
+  // is switched to the profile now selected.
   profiles::ProfileResult AddProfile();
   profiles::ProfileResult CopyProfile();
   profiles::ProfileResult DeleteProfile();
