@@ -7,6 +7,7 @@
 
 #include "hid/device_identity.h"
 #include "platform/trace.h"
+#include "profiles/document_paths.h"
 #include "shell/ui/button.h"
 #include "shell/ui/combo.h"
 #include "shell/ui/control_factory.h"
@@ -145,9 +146,11 @@ void CDeviceProfileUI::SetPrompts(profiles::ConfirmationService* confirmations,
 profiles::ProfileOperations& CDeviceProfileUI::Ops() {
   if (!operations_) {
     const std::string typeWord = hid::TypeWordForKind(deviceType_);
-    profiles::ProfileFolder where = profiles::UserProfileFolder(typeWord);
-    if (!profileFolder_.empty()) where.folder = profileFolder_;
-    if (!defaultDocumentPath_.empty()) where.defaultDocument = defaultDocumentPath_;
+    // The kind's own folders unless the page gave others (making the
+    // per-user folder creates it, so only when it is used).
+    profiles::ProfileFolder where{profileFolder_, defaultDocumentPath_, typeWord};
+    if (where.folder.empty()) where.folder = profiles::UserFolderOf(typeWord);
+    if (where.defaultDocument.empty()) where.defaultDocument = profiles::DefaultDocumentPath(typeWord);
     operations_ = std::make_unique<profiles::ProfileOperations>(std::move(where));
   }
   return *operations_;

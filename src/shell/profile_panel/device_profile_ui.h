@@ -107,7 +107,6 @@ class CDeviceProfileUI : public ui::VerticalLayout {
   // buttons elsewhere hands them here.
   bool HandleNotification(const ui::Notification& notification);
 
-  const profiles::ProfileOperations* Operations() const { return operations_.get(); }
 
  private:
   class NoConfirmations;
