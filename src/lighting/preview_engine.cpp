@@ -47,18 +47,20 @@ PreviewEffect LightingPreview::EffectOfMode(uint8_t mode) const {
 
 void LightingPreview::Apply(const profiles::LIGHT_INFO& info, std::span<const profiles::LIGHT_INFO> zoneRecords,
                             std::vector<profiles::LIGHT_EFFECT_STEP> sequence) {
-  SetEffect(info);
   std::lock_guard zone(zoneLock_);
+  SetEffectLocked(info);
   std::lock_guard effect(effectLock_);
-  std::fill(zoneRecords_.begin(), zoneRecords_.end(), profiles::LIGHT_INFO{});
-  std::copy_n(zoneRecords.begin(), std::min(zoneRecords.size(), zoneRecords_.size()), zoneRecords_.begin());
-  std::fill(zoneCounters_.begin(), zoneCounters_.end(), ZoneCounter{});
+  SetZoneRecordsLocked(zoneRecords);
   sequence_ = std::move(sequence);
   sequenceState_ = {};
 }
 
 void LightingPreview::SetEffect(const profiles::LIGHT_INFO& info) {
   std::lock_guard zone(zoneLock_);
+  SetEffectLocked(info);
+}
+
+void LightingPreview::SetEffectLocked(const profiles::LIGHT_INFO& info) {
   const PreviewSettings next = SettingsOf(info);
   const bool newMode = !effectSet_ || next.mode != settings_.mode;
   settings_ = next;
@@ -77,6 +79,10 @@ PreviewSettings LightingPreview::Settings() const {
 void LightingPreview::SetZoneRecords(std::span<const profiles::LIGHT_INFO> records) {
   std::lock_guard zone(zoneLock_);
   std::lock_guard effect(effectLock_);
+  SetZoneRecordsLocked(records);
+}
+
+void LightingPreview::SetZoneRecordsLocked(std::span<const profiles::LIGHT_INFO> records) {
   std::fill(zoneRecords_.begin(), zoneRecords_.end(), profiles::LIGHT_INFO{});
   std::copy_n(records.begin(), std::min(records.size(), zoneRecords_.size()), zoneRecords_.begin());
   std::fill(zoneCounters_.begin(), zoneCounters_.end(), ZoneCounter{});

@@ -148,6 +148,7 @@ class LightingPreview {
   };
 
   // All below: the zone lock held.
+  void SetEffectLocked(const profiles::LIGHT_INFO& info);
   void RestartEffect();
   void ClearReactiveLocked();
   void RunEffect(PreviewEffect effect, uint64_t nowMs);
@@ -163,6 +164,7 @@ class LightingPreview {
   void SequenceStep(const profiles::LIGHT_EFFECT_STEP& entry, uint64_t nowMs);
   void Publish();
   // The effect lock held as well.
+  void SetZoneRecordsLocked(std::span<const profiles::LIGHT_INFO> records);
   void ZoneEffects(uint64_t nowMs, bool counted);
 
   const size_t zoneCount_;

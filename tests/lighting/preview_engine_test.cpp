@@ -187,7 +187,8 @@ TEST(ForeignValuesTest, NoModeOrLevelReadsOutsideATable) {
       preview.Round(now);
     }
     preview.StepEffect(now);
-    for (size_t z = 0; z < kMouseZoneCount; ++z) EXPECT_LE(preview.GetZoneColour(z).intensity, 255);
+    EXPECT_LE(preview.Settings().brightness, kMaxLevel);
+    EXPECT_LE(preview.Settings().speed, kMaxLevel);
   }
 }
 

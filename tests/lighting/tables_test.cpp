@@ -44,7 +44,9 @@ TEST(RainbowTest, EachSegmentMovesOneComponentAlongTheCurve) {
       SCOPED_TRACE(testing::Message() << "entry " << s * kRainbowSegment + i);
       EXPECT_EQ(component(entry, segments[s].moving), expected);
       for (int other = 0; other < 3; ++other) {
-        if (other != segments[s].moving) EXPECT_EQ(component(entry, other), component(segments[s].fixed, other));
+        if (other != segments[s].moving) {
+          EXPECT_EQ(component(entry, other), component(segments[s].fixed, other));
+        }
       }
     }
   }
