@@ -8,7 +8,9 @@
 #include "ui_fixture.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListView>
 
 namespace zintor::ui::test {
 namespace {
@@ -87,6 +89,34 @@ TEST_F(UiTest, ComboSelectionRaisesItemSelectOnlyWhenAsked) {
   combo->Remove(0);
   combo->Add({"d", "40"});
   EXPECT_EQ(Events().size(), 1u);
+}
+
+TEST_F(UiTest, HiddenComboItemsKeepTheirIndexButCannotBeChosen) {
+  auto window = Open(R"(<Window size="200,40"><Combo name="light_combo_modeSelect">
+      <Item text="a"/><Item text="b" visible="false"/><Item text="c"/><Item text="d"/>
+    </Combo></Window>)");
+  auto* combo = window->Find<Combo>("light_combo_modeSelect");
+  ASSERT_NE(combo, nullptr);
+  ASSERT_EQ(combo->Count(), 4);
+  EXPECT_FALSE(combo->ItemAt(1)->visible);
+  auto* view = qobject_cast<QListView*>(combo->Box()->view());
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->isRowHidden(1));
+
+  EXPECT_TRUE(combo->SelectItem(0, false));
+  combo->Box()->setFocus();
+  QTest::keyClick(combo->Box(), Qt::Key_Down);
+  EXPECT_EQ(combo->CurrentIndex(), 2);
+  EXPECT_EQ(Events(), (std::vector<Event>{{"itemselect", "light_combo_modeSelect"}}));
+
+  // From code a hidden item can still be selected (a stored index stays shown).
+  EXPECT_TRUE(combo->SelectItem(1, false));
+  EXPECT_EQ(combo->CurrentIndex(), 1);
+  EXPECT_TRUE(combo->SetItemVisible(3, false));
+  EXPECT_TRUE(view->isRowHidden(3));
+  EXPECT_TRUE(combo->SetItemVisible(1, true));
+  EXPECT_FALSE(view->isRowHidden(1));
+  EXPECT_FALSE(combo->SetItemVisible(4, true));
 }
 
 TEST_F(UiTest, ControlTimerFiresTimerWithItsIdUntilStopped) {

@@ -1,6 +1,7 @@
 #include "shell/ui/combo.h"
 
 #include <QComboBox>
+#include <QListView>
 #include <QStandardItemModel>
 
 #include "shell/ui/ui_context.h"
@@ -28,6 +29,7 @@ bool Combo::AddItemElement(const QString& element, const ItemAttributes& attribu
     else if (a.Is("userdata")) a.TakeText(item.userData);
     else if (a.Is("height")) a.TakeInt(item.height);
     else if (a.Is("resourcetext")) a.TakeBool(item.resourceText);
+    else if (a.Is("visible")) a.TakeBool(item.visible);
     else reporter.Warning(QStringLiteral("<Item> has no attribute \"%1\"").arg(name));
   }
   Add(item);
@@ -88,11 +90,23 @@ int Combo::FindUserData(const QString& userData) const {
   return -1;
 }
 
+bool Combo::SetItemVisible(int index, bool visible) {
+  if (index < 0 || index >= Count()) return false;
+  items_[size_t(index)].visible = visible;
+  ShowItem(index);
+  return true;
+}
+
 void Combo::ShowItem(int index) {
   const Item& item = items_[size_t(index)];
   box_->setItemText(index, item.resourceText && Context() ? Context()->Text(item.text) : item.text);
   const int height = item.height > 0 ? item.height : itemHeight_;
   if (height > 0) box_->setItemData(index, QSize(0, Scaled(height)), Qt::SizeHintRole);
+  if (auto* view = qobject_cast<QListView*>(box_->view())) view->setRowHidden(index, !item.visible);
+  // The box skips disabled rows when the keys or the wheel move the selection.
+  if (auto* model = qobject_cast<QStandardItemModel*>(box_->model())) {
+    if (QStandardItem* row = model->item(index)) row->setEnabled(item.visible);
+  }
 }
 
 void Combo::resizeEvent(QResizeEvent* event) {

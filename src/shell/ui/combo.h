@@ -2,7 +2,7 @@
 // Combo: a drop-down list (a QComboBox inside the control). Items have a
 // text (a text key when the item is a resource text), user data and a height.
 // A selection by the user raises "itemselect"; SelectItem chooses whether to.
-// Layout: <Combo name="…"><Item text="…" userdata="…" height="24" resourcetext="true"/></Combo>
+// Layout: <Combo name="…"><Item text="…" userdata="…" height="24" resourcetext="true" visible="false"/></Combo>
 
 #include "shell/ui/control.h"
 
@@ -17,6 +17,7 @@ class Combo : public Control {
     QString userData;
     int height = 0;  // 96-dpi units; 0: the font's height
     bool resourceText = false;
+    bool visible = true;
   };
 
   explicit Combo(QWidget* parent = nullptr);
@@ -36,6 +37,8 @@ class Combo : public Control {
   // and the selection changed. False when `index` is out of range.
   bool SelectItem(int index, bool raiseEvent = true);
   int FindUserData(const QString& userData) const;
+  // False when `index` is out of range.
+  bool SetItemVisible(int index, bool visible);
   QComboBox* Box() const { return box_; }
 
  protected:

@@ -1,0 +1,50 @@
+#pragma once
+// The lighting preview thread of a device: it runs a round of the preview
+// about every millisecond until it is stopped. A device that cannot be reached
+// makes it wait 100 ms between rounds. Every wait can be woken, so Stop
+// returns as soon as the current round has finished; nothing is ever ended
+// by force.
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace zintor::lighting {
+
+// The millisecond counter the preview is stepped with.
+uint64_t SteadyMilliseconds();
+
+class LightingPreviewThread {
+ public:
+  // One round; returns false while the device cannot be reached. A round
+  // must not block, and must not call Stop.
+  using RoundFn = std::function<bool()>;
+
+  static constexpr std::chrono::milliseconds kRoundWait{1};
+  static constexpr std::chrono::milliseconds kIdleWait{100};
+
+  LightingPreviewThread() = default;
+  ~LightingPreviewThread();  // stops the thread
+  LightingPreviewThread(const LightingPreviewThread&) = delete;
+  LightingPreviewThread& operator=(const LightingPreviewThread&) = delete;
+
+  // Starts the thread; false (and nothing changes) when it is running already.
+  bool Start(RoundFn round);
+  // Wakes the thread and waits for it to end. Nothing when it is not running.
+  void Stop();
+  bool Running() const;
+
+ private:
+  void Run(const RoundFn& round);
+
+  mutable std::mutex control_;  // Start and Stop one at a time; guards thread_
+  std::thread thread_;
+  std::mutex lock_;  // guards stopRequested_
+  std::condition_variable wake_;
+  bool stopRequested_ = false;
+};
+
+}  // namespace zintor::lighting

@@ -1,0 +1,13 @@
+#pragma once
+// The panels' element names for layouts: "LightControl" makes a
+// CLightControlUI. Register them before a window that uses them is built.
+
+namespace zintor::ui {
+class ControlFactory;
+}
+
+namespace zintor::panels {
+
+void RegisterPanelControls(ui::ControlFactory& factory);
+
+}  // namespace zintor::panels
