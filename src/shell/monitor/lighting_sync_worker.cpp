@@ -1,0 +1,64 @@
+#include "shell/monitor/lighting_sync_worker.h"
+
+#include <optional>
+
+#include "lighting/preview_thread.h"
+#include "platform/trace.h"
+
+namespace zintor::monitor {
+
+LightingSyncWorker::LightingSyncWorker(SyncTargets& targets, Clock clock)
+    : targets_(targets), clock_(clock ? std::move(clock) : Clock(lighting::SteadyMilliseconds)) {}
+
+LightingSyncWorker::~LightingSyncWorker() { Stop(); }
+
+void LightingSyncWorker::Start() {
+  std::lock_guard lock(mutex_);
+  if (thread_.joinable()) return;
+  stopping_ = false;
+  thread_ = std::thread([this] { Run(); });
+}
+
+void LightingSyncWorker::Stop() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+void LightingSyncWorker::SetSettings(const SyncSettings& settings) {
+  std::lock_guard lock(mutex_);
+  state_.SetSettings(settings, clock_());
+}
+
+SyncSettings LightingSyncWorker::Settings() const {
+  std::lock_guard lock(mutex_);
+  return state_.Settings();
+}
+
+bool LightingSyncWorker::Wait(std::chrono::milliseconds period) {
+  std::unique_lock lock(mutex_);
+  wake_.wait_for(lock, period, [this] { return stopping_; });
+  return !stopping_;
+}
+
+void LightingSyncWorker::Run() {
+  while (Wait(kPass)) {
+    if (!targets_.AnyParticipant()) {
+      if (!Wait(kIdle)) break;
+      continue;
+    }
+    std::optional<uint32_t> colour;
+    {
+      std::lock_guard lock(mutex_);
+      const uint64_t now = clock_();
+      if (state_.TickDue(now)) colour = state_.Step(now);
+    }
+    if (colour) targets_.Apply(*colour);
+  }
+  trace::Line("lighting sync worker: stopped");
+}
+
+}  // namespace zintor::monitor
