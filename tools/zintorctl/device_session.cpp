@@ -28,27 +28,32 @@ DeviceSession::~DeviceSession() {
   transport_.ReceiverChannel().Close();
 }
 
-bool DeviceSession::Open(const char* commandName) {
-  hid::DeviceDiscovery discovery(*context_.backend);
+std::optional<MouseInterface> FindMouseCommandInterface(Context& context, const char* commandName) {
+  hid::DeviceDiscovery discovery(*context.backend);
   if (!discovery.DiscoverOnce(nullptr)) {
     std::fprintf(stderr, "zintorctl: %s: the HID interfaces could not be listed\n", commandName);
-    return false;
+    return std::nullopt;
   }
   for (const int index : kMouseCommandSlots) {
     const hid::DEVICE_IDENTITY& slot = discovery.Slots()[index];
     if (slot.connected != 1) continue;
-    const bool receiver = slot.kind == hid::kKindMouseReceiver;
-    hid::CHidChannel& channel = receiver ? transport_.ReceiverChannel() : transport_.CableChannel();
-    if (!channel.Open(slot.path, true, true, true, false)) {
-      std::fprintf(stderr, "zintorctl: %s: cannot open %s\n", commandName, slot.path.c_str());
-      return false;
-    }
-    transport_.SetMode(receiver ? protocol::kModeReceiver : protocol::kModeCable);
-    transport_.SetConnected(true);
-    return true;
+    return MouseInterface{slot.path, slot.kind == hid::kKindMouseReceiver};
   }
   std::fprintf(stderr, "zintorctl: %s: no mouse found (try --sim mouse)\n", commandName);
-  return false;
+  return std::nullopt;
+}
+
+bool DeviceSession::Open(const char* commandName) {
+  const std::optional<MouseInterface> mouse = FindMouseCommandInterface(context_, commandName);
+  if (!mouse) return false;
+  hid::CHidChannel& channel = mouse->receiver ? transport_.ReceiverChannel() : transport_.CableChannel();
+  if (!channel.Open(mouse->path, true, true, true, false)) {
+    std::fprintf(stderr, "zintorctl: %s: cannot open %s\n", commandName, mouse->path.c_str());
+    return false;
+  }
+  transport_.SetMode(mouse->receiver ? protocol::kModeReceiver : protocol::kModeCable);
+  transport_.SetConnected(true);
+  return true;
 }
 
 ExchangeResult DeviceSession::Single(const std::function<int()>& command) {

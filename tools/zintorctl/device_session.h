@@ -4,6 +4,7 @@
 // cable or receiver mode, and the exchange rules applied around each command.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "context.h"
@@ -20,6 +21,14 @@ struct ExchangeResult {
   bool Ok() const { return !linkLost && result == protocol::kResultSuccess; }
   std::string Describe() const;
 };
+
+// The first bound command interface of the mouse: its path and whether it is
+// a receiver's. Nothing, with a message on standard error, when there is none.
+struct MouseInterface {
+  std::string path;
+  bool receiver = false;
+};
+std::optional<MouseInterface> FindMouseCommandInterface(Context& context, const char* commandName);
 
 class DeviceSession {
  public:

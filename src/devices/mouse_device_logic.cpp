@@ -1,0 +1,569 @@
+#include "devices/mouse_device_logic.h"
+
+#include <algorithm>
+
+#include "devices/current_profile.h"
+#include "hid/device_ids.h"
+#include "platform/folders.h"
+#include "platform/trace.h"
+#include "profiles/document_paths.h"
+#include "profiles/json_document.h"
+#include "profiles/lighting_documents.h"
+#include "protocol/notification.h"
+
+namespace zintor::devices {
+
+using profiles::DPI_STAGE;
+using profiles::MOUSE_SYSTEM_STAGES;
+
+const std::array<std::array<uint8_t, 3>, kLogicalKeyCount> kLogicalKeyDefaultCodes = {{
+    {0x10, 0x01, 0x00},  // left
+    {0x10, 0x04, 0x00},  // middle
+    {0x10, 0x02, 0x00},  // right
+    {0x10, 0x08, 0x00},  // back
+    {0x10, 0x10, 0x00},  // forward
+    {0x13, 0x03, 0x00},  // DPI loop
+    {0x13, 0x01, 0x00},  // DPI up
+    {0x13, 0x02, 0x00},  // DPI down
+    {0xA0, 0x1B, 0x00},  // game mode
+    {0x16, 0x90, 0x01},  // M8
+    {0x14, 0x78, 0x02},  // fire
+    {0x00, 0x00, 0x00},
+}};
+
+namespace {
+
+constexpr uint16_t kRereadCode = 0x0401;
+constexpr uint16_t kRereadCode2 = 0x0402;
+constexpr uint16_t kZoneAnimationCode = 0x0403;
+constexpr uint8_t kProfileCodeHigh = 0x10;
+constexpr uint8_t kProfileStageCodeHigh = 0x11;
+constexpr std::chrono::milliseconds kIdleWait{1};
+constexpr size_t kMinNotificationReport = 3;
+
+using StageMember = uint16_t MOUSE_SYSTEM_STAGES::*;
+constexpr std::array<StageMember, entry::kCount> kEntries = {
+    &MOUSE_SYSTEM_STAGES::doubleClickTime,   &MOUSE_SYSTEM_STAGES::pointerSpeed,
+    &MOUSE_SYSTEM_STAGES::pointerPrecision,  &MOUSE_SYSTEM_STAGES::wheelPage,
+    &MOUSE_SYSTEM_STAGES::wheelLines,        &MOUSE_SYSTEM_STAGES::reportRateStage,
+    &MOUSE_SYSTEM_STAGES::dormancyTime,      &MOUSE_SYSTEM_STAGES::unused7,
+    &MOUSE_SYSTEM_STAGES::antiShake,         &MOUSE_SYSTEM_STAGES::liftOff,
+    &MOUSE_SYSTEM_STAGES::sensorLift,        &MOUSE_SYSTEM_STAGES::motionSync,
+    &MOUSE_SYSTEM_STAGES::linearCalibration, &MOUSE_SYSTEM_STAGES::keyDelay,
+    &MOUSE_SYSTEM_STAGES::deepSleepOff,      &MOUSE_SYSTEM_STAGES::sleepTime,
+    &MOUSE_SYSTEM_STAGES::sleepTimeH,        &MOUSE_SYSTEM_STAGES::reportRateCable,
+    &MOUSE_SYSTEM_STAGES::reportRateReceiver,
+};
+
+DeviceResult Failed(int result) { return DeviceResult{result, false, false, false}; }
+DeviceResult LinkLost() { return DeviceResult{protocol::kResultNoReply, true, false, false}; }
+DeviceResult NotConnected() { return DeviceResult{protocol::kResultNoReply, false, true, false}; }
+DeviceResult Refused() { return DeviceResult{protocol::kResultSuccess, false, false, true}; }
+
+bool IsStage(int stage) { return stage >= 0 && stage < static_cast<int>(kStageCount); }
+
+}  // namespace
+
+uint16_t& SystemStageEntry(MOUSE_SYSTEM_STAGES& stages, size_t index) { return stages.*kEntries.at(index); }
+uint16_t SystemStageEntry(const MOUSE_SYSTEM_STAGES& stages, size_t index) { return stages.*kEntries.at(index); }
+
+std::string DeviceResult::Describe() const {
+  if (notConnected) return "the mouse is not connected";
+  if (linkLost) return "the mouse behind the receiver does not answer (link check failed)";
+  if (refused) return "refused: the mouse's information block has not been read";
+  return std::string(protocol::ResultMeaning(result)) + " (result " + std::to_string(result) + ")";
+}
+
+std::array<uint8_t, kLogicalKeyCount> LocateKeys(std::span<const uint8_t> defaultKeyImage, unsigned keyCount) {
+  std::array<uint8_t, kLogicalKeyCount> positions;
+  positions.fill(kNoKeyPosition);
+  const size_t count = std::min<size_t>(keyCount, defaultKeyImage.size() / protocol::kKeyCodeSize);
+  for (size_t j = 0; j < kLogicalKeyCount; ++j) {
+    for (size_t k = 0; k < count; ++k) {
+      if (std::equal(kLogicalKeyDefaultCodes[j].begin(), kLogicalKeyDefaultCodes[j].end(),
+                     defaultKeyImage.begin() + static_cast<std::ptrdiff_t>(k * protocol::kKeyCodeSize))) {
+        positions[j] = static_cast<uint8_t>(k);
+        break;
+      }
+    }
+  }
+  return positions;
+}
+
+MouseDeviceLogic::MouseDeviceLogic(hid::HidBackend& backend) : commandTransport_(backend), notifyTransport_(backend) {
+  keyPositions_.fill(kNoKeyPosition);
+  stages_.resize(kStageCount);
+  profileData_.SetDefaultPath(GetDefaultDocumentPath());
+}
+
+MouseDeviceLogic::~MouseDeviceLogic() {
+  CloseNotification(kNotifyCable);
+  CloseNotification(kNotifyReceiver);
+  DetachCommand();
+}
+
+// ---- channels -------------------------------------------------------------------
+
+bool MouseDeviceLogic::AttachCommand(const std::string& path, bool viaReceiver) {
+  std::lock_guard lock(commandTransport_.IoLock());
+  hid::CHidChannel& channel = viaReceiver ? commandTransport_.ReceiverChannel() : commandTransport_.CableChannel();
+  commandTransport_.SetConnected(false);
+  if (!channel.Open(path, true, true, true, false)) return false;
+  viaReceiver_ = viaReceiver;
+  if (viaReceiver) secondReceiver_ = channel.Attributes().productId == hid::kSecondReceiverProductId;
+  commandTransport_.SetMode(viaReceiver ? protocol::kModeReceiver : protocol::kModeCable);
+  commandTransport_.SetConnected(true);
+  return true;
+}
+
+void MouseDeviceLogic::DetachCommand() {
+  std::lock_guard lock(commandTransport_.IoLock());
+  commandTransport_.SetConnected(false);
+  commandTransport_.CableChannel().Close();
+  commandTransport_.ReceiverChannel().Close();
+}
+
+bool MouseDeviceLogic::OnSecondReceiver() const { return viaReceiver_ && secondReceiver_; }
+
+// ---- parameters, folders and the profile ------------------------------------------
+
+void MouseDeviceLogic::SetModelIndex(int modelIndex) {
+  modelIndex_ = modelIndex;
+  profileData_.SetDeviceIndex(modelIndex);
+}
+
+std::string MouseDeviceLogic::GetUserFolder() const { return profiles::UserFolderOf(kMouseTypeWord); }
+std::string MouseDeviceLogic::GetDefaultFolder() const { return profiles::DefaultDataFolderPath(); }
+std::string MouseDeviceLogic::GetDefaultDocumentPath() const { return profiles::DefaultDocumentPath(kMouseTypeWord); }
+std::string MouseDeviceLogic::CurrentDocumentPath() const {
+  return profileId_.empty() ? std::string() : profiles::SettingsDocumentPath(kMouseTypeWord, profileId_);
+}
+
+void MouseDeviceLogic::LoadProfileDocument() {
+  const std::string id = profileIdSource_ ? profileIdSource_() : CurrentProfileUuid(kMouseTypeWord);
+  if (!id.empty()) profileId_ = id;
+  if (profileId_.empty()) return;
+  profileData_.SetFilePath(CurrentDocumentPath());
+  profileData_.SetConfigPath(profiles::LightingConfigPath(kMouseTypeWord));
+  profileData_.LoadDevice(CurrentDocumentPath());
+  stages_ = profileData_.GetDpiStages();
+  stages_.resize(kStageCount);
+  systemStages_ = profileData_.GetMouseSystemStages();
+  profileData_.GetLightInfo();
+  profileData_.GetKeyList();
+}
+
+bool MouseDeviceLogic::SaveProfile() {
+  if (profileId_.empty()) return false;
+  return profileData_.Save();
+}
+
+void MouseDeviceLogic::LoadLighting() {
+  const Json::Value names = profiles::LoadJsonDocument(profiles::DefaultLightNamesPath());
+  modeCodes_.clear();
+  for (const profiles::BuiltInLightMode& mode :
+       profiles::ReadBuiltInLightModes(names, profiles::kMouseLightingIndex)) {
+    modeCodes_.push_back(static_cast<uint8_t>(mode.value));
+  }
+}
+
+// ---- exchanges --------------------------------------------------------------------
+
+DeviceResult MouseDeviceLogic::Step(const std::function<int()>& step) {
+  if (!commandTransport_.CmdLinkCheck()) return LinkLost();
+  return Failed(step());
+}
+
+void MouseDeviceLogic::CheckFirmware() {
+  MouseDeviceListener& listener = listener_ ? *listener_ : noListener_;
+  const hid::HidAttributes cable = commandTransport_.CableChannel().Attributes();
+  const hid::HidAttributes receiver = commandTransport_.ReceiverChannel().Attributes();
+  const hid::HidAttributes* named = nullptr;
+  if (!viaReceiver_ && cable.productId == hid::kMouseProductId) named = &cable;
+  if (viaReceiver_ &&
+      (receiver.productId == hid::kMouseReceiverProductId || receiver.productId == hid::kSecondReceiverProductId)) {
+    named = &receiver;
+  }
+  if (named == nullptr) return;
+  batterySupported_ = named->versionNumber >= kBatteryFirmwareVersion;
+  listener.OnUpdatePrompt(named->productId, named->versionNumber);
+}
+
+DeviceResult MouseDeviceLogic::ReadDeviceTables(int page) {
+  MouseDeviceListener& listener = listener_ ? *listener_ : noListener_;
+  LoadProfileDocument();
+  CheckFirmware();
+  if (!commandTransport_.IsConnected()) return NotConnected();
+  if (!commandTransport_.CmdLinkCheck()) return LinkLost();
+
+  commandTransport_.CmdOpen();
+  protocol::DeviceInfoBytes info{};
+  if (const int result = commandTransport_.CmdReadInfo(info); result != protocol::kResultSuccess) {
+    return Failed(result);
+  }
+  deviceInfo_ = info;
+  infoKnown_ = true;
+  const protocol::DeviceInformation decoded = protocol::DecodeDeviceInfo(info);
+  if (!commandTransport_.SetBlockSize(decoded.KeyTableSize())) return Failed(protocol::kResultNoReply);
+  if (!decoded.answering) listener.OnNoDeviceHint();
+
+  std::vector<uint8_t> defaults(commandTransport_.BlockSize(), 0);
+  if (const int result = commandTransport_.CmdReadKeyTable(defaults); result != protocol::kResultSuccess) {
+    return Failed(result);
+  }
+  defaultKeyImage_ = std::move(defaults);
+  keyPositions_ = LocateKeys(defaultKeyImage_, decoded.keyCount);
+
+  std::vector<uint8_t> current(commandTransport_.BlockSize(), 0);
+  const int pageResult = commandTransport_.CmdReadKeyPage(page, current);
+  if (pageResult == protocol::kResultSuccess) {
+    keyPageImage_ = std::move(current);
+    LoadKeyPageIntoProfile();
+  }
+  const int closeResult = commandTransport_.CmdClose();
+  listener.OnKeyTablesRead();
+  return Failed(pageResult != protocol::kResultSuccess ? pageResult : closeResult);
+}
+
+void MouseDeviceLogic::LoadKeyPageIntoProfile() {
+  std::vector<keys::KeyRecord> list = profileData_.GetKeyList();
+  const size_t count = std::min(list.size(), kLogicalKeyCount);
+  bool changed = false;
+  for (size_t j = 0; j < count; ++j) {
+    const size_t position = keyPositions_[j];
+    if (position == kNoKeyPosition) continue;
+    const size_t offset = position * protocol::kKeyCodeSize;
+    if (offset + protocol::kKeyCodeSize > keyPageImage_.size()) continue;
+    list[j].current = keys::KeyAssignment::FromDeviceBytes(&keyPageImage_[offset], list[j].current.keyIndex);
+    changed = true;
+  }
+  if (changed) profileData_.SetKeyList(list);
+}
+
+DeviceResult MouseDeviceLogic::ReadSettings() {
+  commandTransport_.SetThreadPaused(false);
+  // Without a mouse there is nothing to read, and the profile keeps its values.
+  if (!commandTransport_.IsConnected()) return NotConnected();
+  if (!commandTransport_.CmdLinkCheck()) return LinkLost();
+  std::array<uint8_t, 1> active{};
+  if (const int result = commandTransport_.CmdReadMemory(kActiveProfileAddress, active);
+      result != protocol::kResultSuccess) {
+    return Failed(result);
+  }
+  SettingsRecord bytes{};
+  const auto address = static_cast<uint16_t>(active[0] * kSettingsRecordStride);
+  if (const int result = commandTransport_.CmdReadMemory(address, bytes); result != protocol::kResultSuccess) {
+    return Failed(result);
+  }
+  activeProfile_ = active[0];
+  settingsImage_ = KeptImage(bytes, modeCodes_);
+  settingsRead_ = true;
+  lastRead_ = DecodeSettingsRecord(bytes, modeCodes_);
+
+  std::copy(lastRead_.stages.begin(), lastRead_.stages.end(), stages_.begin());
+  SystemStageEntry(systemStages_, entry::kReportRate) = lastRead_.reportRate;
+  SystemStageEntry(systemStages_, entry::kSleepTime) = lastRead_.sleepTime;
+  SystemStageEntry(systemStages_, entry::kLiftOff) = lastRead_.liftOff;
+  SystemStageEntry(systemStages_, entry::kAngleSnap) = lastRead_.angleSnap;
+  SystemStageEntry(systemStages_, entry::kDeepSleep) = lastRead_.deepSleep;
+  profileData_.SetDpiStages(stages_);
+  profileData_.SetActiveDpiStage(lastRead_.activeStage);
+  profileData_.SetMouseSystemStages(systemStages_);
+  profiles::LIGHT_INFO light = profileData_.GetLightInfo();
+  light.mode = lastRead_.lightMode;
+  light.brightness = lastRead_.brightness;
+  light.speed = lastRead_.speed;
+  light.multiColor = lastRead_.multiColour;
+  light.red = lastRead_.red;
+  light.green = lastRead_.green;
+  light.blue = lastRead_.blue;
+  profileData_.SetLightInfo(light);
+  return Failed(protocol::kResultSuccess);
+}
+
+MouseSettings MouseDeviceLogic::SettingsFromProfile() {
+  MouseSettings s;
+  const profiles::LIGHT_INFO light = profileData_.GetLightInfo();
+  s.lightMode = light.mode;
+  s.brightness = light.brightness;
+  s.speed = light.speed;
+  s.direction = light.effectOption;
+  s.multiColour = light.multiColor;
+  s.red = light.red;
+  s.green = light.green;
+  s.blue = light.blue;
+  const std::vector<DPI_STAGE> stages = profileData_.GetDpiStages();
+  std::copy_n(stages.begin(), std::min(stages.size(), kStageCount), s.stages.begin());
+  s.activeStage = static_cast<uint8_t>(profileData_.GetActiveDpiStage());
+  const MOUSE_SYSTEM_STAGES system = profileData_.GetMouseSystemStages();
+  s.reportRate = SystemStageEntry(system, entry::kReportRateCable);
+  s.sleepTime = SystemStageEntry(system, entry::kSleepTime);
+  s.deepSleep = SystemStageEntry(system, entry::kDeepSleep);
+  s.angleSnap = SystemStageEntry(system, entry::kAngleSnap);
+  s.liftOff = SystemStageEntry(system, entry::kLiftOff);
+  return s;
+}
+
+DeviceResult MouseDeviceLogic::WriteSettings(int profile, uint8_t firstByte) {
+  if (!commandTransport_.IsConnected()) return NotConnected();
+  // The bytes kept as read must come from the mouse: without a record read,
+  // writing would put zeros into them.
+  if (!settingsRead_) return Refused();
+  const size_t stageCount = profileData_.GetDpiStages().size();
+  const SettingsRecord out = EncodeSettingsRecord(settingsImage_, SettingsFromProfile(), modeCodes_, firstByte,
+                                                  stageCount);
+  if (viaReceiver_ && !commandTransport_.CmdLinkCheck()) return LinkLost();
+  commandTransport_.CmdOpen();
+  const auto address = static_cast<uint16_t>(profile * static_cast<int>(kSettingsRecordStride));
+  const DeviceResult written = Step([&] { return commandTransport_.CmdWriteMemory(address, out); });
+  if (written.linkLost) return written;
+  const DeviceResult closed = Step([&] { return commandTransport_.CmdClose(); });
+  return written.Ok() ? closed : written;
+}
+
+std::optional<BatteryBlock> MouseDeviceLogic::ReadBattery() {
+  if (!commandTransport_.IsConnected() || !batterySupported_) return std::nullopt;
+  if (!commandTransport_.CmdLinkCheck()) return std::nullopt;
+  BatteryBlock block;
+  if (commandTransport_.CmdReadStatus(kBatteryBlockSize, 0, block.bytes) != protocol::kResultSuccess) {
+    return std::nullopt;
+  }
+  block.bytes[3] = viaReceiver_ ? 1 : 0;
+  if (listener_) listener_->OnPowerBlock(block);
+  return block;
+}
+
+bool MouseDeviceLogic::CheckLink() {
+  return commandTransport_.IsConnected() && viaReceiver_ && commandTransport_.CmdLinkCheck();
+}
+
+DeviceResult MouseDeviceLogic::OnConnected() {
+  LoadLighting();
+  const DeviceResult tables = ReadDeviceTables(0);
+  const DeviceResult settings = ReadSettings();
+  return tables.Ok() ? settings : tables;
+}
+
+DeviceResult MouseDeviceLogic::DeferredTask1() {
+  LoadProfileDocument();
+  return ReadSettings();
+}
+
+// ---- what was read ------------------------------------------------------------------
+
+DpiSensor MouseDeviceLogic::Sensor() const { return infoKnown_ ? DpiSensor::FromInfo(deviceInfo_) : DpiSensor{}; }
+
+int MouseDeviceLogic::StageDpi(int stage) const {
+  if (!IsStage(stage)) return 0;
+  return CodeToDpi(Sensor(), stages_[static_cast<size_t>(stage)].x);
+}
+
+uint16_t MouseDeviceLogic::ReportRateChoice() const {
+  return SystemStageEntry(systemStages_, OnSecondReceiver() ? entry::kReportRateReceiver : entry::kReportRateCable);
+}
+
+// ---- changes ----------------------------------------------------------------------------
+
+DeviceResult MouseDeviceLogic::CommitChange() {
+  profileData_.SetDpiStages(stages_);
+  profileData_.SetMouseSystemStages(systemStages_);
+  lastSaveOk_ = SaveProfile();
+  return WriteSettings(0, 0);
+}
+
+DeviceResult MouseDeviceLogic::SetStageDpi(int stage, int dpi) {
+  if (!IsStage(stage)) return Refused();
+  const std::optional<uint16_t> code = DpiToCode(Sensor(), dpi);
+  if (!code) return Refused();
+  stages_[static_cast<size_t>(stage)].x = *code;
+  return CommitChange();
+}
+
+DeviceResult MouseDeviceLogic::SetStageEnabled(int stage, bool enabled) {
+  if (!IsStage(stage)) return Refused();
+  stages_[static_cast<size_t>(stage)].enabled = enabled ? 1 : 0;
+  return CommitChange();
+}
+
+DeviceResult MouseDeviceLogic::SetActiveStage(int stage) {
+  if (!IsStage(stage)) return Refused();
+  profileData_.SetActiveDpiStage(stage);
+  return CommitChange();
+}
+
+DeviceResult MouseDeviceLogic::SetStageColour(int stage, uint8_t red, uint8_t green, uint8_t blue) {
+  if (!IsStage(stage)) return Refused();
+  DPI_STAGE& s = stages_[static_cast<size_t>(stage)];
+  s.red = red;
+  s.green = green;
+  s.blue = blue;
+  return CommitChange();
+}
+
+DeviceResult MouseDeviceLogic::SetStages(const std::vector<DPI_STAGE>& stages) {
+  std::copy_n(stages.begin(), std::min(stages.size(), kStageCount), stages_.begin());
+  return CommitChange();
+}
+
+DeviceResult MouseDeviceLogic::SetReportRate(uint16_t choice) {
+  SystemStageEntry(systemStages_, OnSecondReceiver() ? entry::kReportRateReceiver : entry::kReportRateCable) = choice;
+  return CommitChange();
+}
+
+DeviceResult MouseDeviceLogic::SetSystemStage(size_t index, uint16_t value) {
+  if (index >= entry::kCount) return Refused();
+  SystemStageEntry(systemStages_, index) = value;
+  return CommitChange();
+}
+
+bool MouseDeviceLogic::StoreSystemStage(size_t index, uint16_t value) {
+  if (index >= entry::kCount) return false;
+  SystemStageEntry(systemStages_, index) = value;
+  profileData_.SetMouseSystemStages(systemStages_);
+  lastSaveOk_ = SaveProfile();
+  return lastSaveOk_;
+}
+
+// ---- notifications ------------------------------------------------------------------------
+
+hid::CHidChannel& MouseDeviceLogic::NotifyChannel(int kind) {
+  return kind == kNotifyReceiver ? notifyTransport_.ReceiverChannel() : notifyTransport_.CableChannel();
+}
+
+std::mutex& MouseDeviceLogic::NotifyLock(int kind) {
+  return kind == kNotifyReceiver ? notifyTransport_.CommandLock() : notifyTransport_.IoLock();
+}
+
+MouseDeviceLogic::NotificationThread& MouseDeviceLogic::ThreadOf(int kind) {
+  return kind == kNotifyReceiver ? receiverThread_ : cableThread_;
+}
+
+// The notification transport's connected flag marks the cable channel open,
+// its receiver mode the receiver channel.
+void MouseDeviceLogic::MarkNotifyOpen(int kind, bool open) {
+  if (kind == kNotifyReceiver) {
+    notifyTransport_.SetMode(open ? protocol::kModeReceiver : protocol::kModeCable);
+  } else {
+    notifyTransport_.SetConnected(open);
+  }
+}
+
+bool MouseDeviceLogic::NotificationOpen(int kind) const {
+  return kind == kNotifyReceiver ? notifyTransport_.IsReceiverMode() : notifyTransport_.IsConnected();
+}
+
+bool MouseDeviceLogic::NotificationThreadRunning(int kind) const {
+  return kind == kNotifyReceiver ? receiverThread_.thread.joinable() : cableThread_.thread.joinable();
+}
+
+void MouseDeviceLogic::SetNotificationSignal(std::function<void()> signal) {
+  std::lock_guard lock(queueMutex_);
+  signal_ = std::move(signal);
+}
+
+bool MouseDeviceLogic::OpenNotification(const std::string& path, int kind) {
+  if (kind != kNotifyCable && kind != kNotifyReceiver) return false;
+  // One thread per channel: whatever ran before, opened or not, ends first.
+  CloseNotification(kind);
+  {
+    std::lock_guard lock(NotifyLock(kind));
+    if (!NotifyChannel(kind).Open(path, true, true, true, false)) return false;
+    MarkNotifyOpen(kind, true);
+  }
+  NotificationThread& t = ThreadOf(kind);
+  t.stop = false;
+  t.thread = std::thread([this, kind] { NotificationLoop(kind); });
+  return true;
+}
+
+void MouseDeviceLogic::StopNotificationThread(int kind) {
+  NotificationThread& t = ThreadOf(kind);
+  if (!t.thread.joinable()) return;
+  {
+    std::lock_guard lock(stopMutex_);
+    t.stop = true;
+  }
+  stopWake_.notify_all();
+  // Closing wakes the read the thread waits in.
+  NotifyChannel(kind).Close();
+  t.thread.join();
+  trace::Line("线程退出：：对象处于激发状态\n");
+}
+
+void MouseDeviceLogic::CloseNotification(int kind) {
+  if (kind != kNotifyCable && kind != kNotifyReceiver) return;
+  StopNotificationThread(kind);
+  std::lock_guard lock(NotifyLock(kind));
+  MarkNotifyOpen(kind, false);
+  NotifyChannel(kind).Close();
+}
+
+bool MouseDeviceLogic::ReopenNotification(const std::string& path, int kind) {
+  CloseNotification(kind);
+  return OpenNotification(path, kind);
+}
+
+bool MouseDeviceLogic::WaitForStop(NotificationThread& thread, std::chrono::milliseconds timeout) {
+  std::unique_lock lock(stopMutex_);
+  return stopWake_.wait_for(lock, timeout, [&] { return thread.stop.load(); });
+}
+
+void MouseDeviceLogic::NotificationLoop(int kind) {
+  NotificationThread& self = ThreadOf(kind);
+  hid::CHidChannel& channel = NotifyChannel(kind);
+  // The channel was opened before the thread started and is not reopened
+  // while it runs, so its capabilities stay as they are.
+  std::vector<uint8_t> report(std::max<size_t>(channel.Capabilities().inputReportLength, kMinNotificationReport));
+  while (!WaitForStop(self, std::chrono::milliseconds{0})) {
+    size_t read = 0;
+    if (!channel.ReadReport(report, &read, -1)) {
+      // Unplugged or woken: go round, idling so that a dead channel does not spin.
+      WaitForStop(self, kIdleWait);
+      continue;
+    }
+    const std::optional<uint16_t> code = protocol::NotificationCode(std::span(report).first(read));
+    if (!code) continue;
+    trace::Line("接收到自动添加设备的同步信息要求  TEST");
+    std::function<void()> signal;
+    {
+      std::lock_guard lock(queueMutex_);
+      queue_.push_back({*code, kind});
+      signal = signal_;
+    }
+    if (signal) signal();
+  }
+  trace::Line("MS 设备同步线程设定退出");
+}
+
+size_t MouseDeviceLogic::PumpNotifications() {
+  std::deque<QueuedCode> codes;
+  {
+    std::lock_guard lock(queueMutex_);
+    codes.swap(queue_);
+  }
+  for (const QueuedCode& queued : codes) OnNotification(queued.code, queued.kind);
+  return codes.size();
+}
+
+void MouseDeviceLogic::OnNotification(uint16_t code, int kind) {
+  MouseDeviceListener& listener = listener_ ? *listener_ : noListener_;
+  if (code == kRereadCode || code == kRereadCode2) {
+    listener.OnStartDeferredTask1(kDeferredRereadDelay);
+    return;
+  }
+  if (code == kZoneAnimationCode && kind == kNotifyCable) {
+    listener.OnRestartZoneAnimation();
+    return;
+  }
+  const uint16_t above = kind == kNotifyCable ? kZoneAnimationCode : kRereadCode2;
+  if (code <= above || !commandTransport_.IsConnected()) return;
+  const uint8_t high = static_cast<uint8_t>(code >> 8);
+  if (high != kProfileCodeHigh && high != kProfileStageCodeHigh) return;
+  const protocol::NotificationEvent event = protocol::DecodeNotification(code);
+  activeProfile_ = static_cast<uint8_t>(event.profile);
+  // A stage number the mouse does not have is not taken.
+  if (high == kProfileStageCodeHigh && IsStage(event.stage)) profileData_.SetActiveDpiStage(event.stage);
+  listener.OnShowSettings();
+}
+
+}  // namespace zintor::devices

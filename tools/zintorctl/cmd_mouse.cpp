@@ -1,0 +1,318 @@
+// zintorctl settings, set and battery: the mouse's settings record as the
+// program reads it, changes made the way the mouse page makes them (profile
+// data, the profile's document, the record sent to the mouse), and the
+// battery report.
+
+#include <json/json.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands.h"
+#include "device_session.h"
+#include "devices/mouse_device_logic.h"
+
+namespace zintor::ctl {
+namespace {
+
+using devices::DeviceResult;
+using devices::MouseDeviceLogic;
+using devices::MouseSettings;
+
+constexpr int kMaxStage = static_cast<int>(devices::kStageCount) - 1;
+constexpr int kMaxRateChoice = 5;
+constexpr int kFirstSecondReceiverChoice = 4;  // choices 4 and 5 exist only on the second receiver
+constexpr int kMaxOptionChoice = 1;            // lift-off, angle snapping and deep sleep are two-way
+constexpr int kMaxSleepMinutes = 256;
+
+// A whole decimal number within [low, high].
+std::optional<int> ParseNumber(const std::string& text, int low, int high) {
+  if (text.empty() || text.size() > 9) return std::nullopt;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+  }
+  const int value = std::atoi(text.c_str());
+  if (value < low || value > high) return std::nullopt;
+  return value;
+}
+
+std::optional<uint32_t> ParseColour(const std::string& text) {
+  std::string digits = text[0] == '#' ? text.substr(1) : text;
+  if (digits.size() != 6) return std::nullopt;
+  for (const char c : digits) {
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
+  }
+  return static_cast<uint32_t>(std::strtoul(digits.c_str(), nullptr, 16));
+}
+
+std::string ColourText(uint8_t red, uint8_t green, uint8_t blue) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02x%02x%02x", red, green, blue);
+  return text;
+}
+
+int Usage(const char* message) {
+  std::fprintf(stderr, "zintorctl: %s\n", message);
+  return kExitUsage;
+}
+
+int Failure(const char* commandName, const DeviceResult& result) {
+  std::fprintf(stderr, "zintorctl: %s: %s\n", commandName, result.Describe().c_str());
+  return kExitFailure;
+}
+
+// The mouse opened and read as the page reads it when it connects.
+class MouseSession {
+ public:
+  explicit MouseSession(Context& context) : context_(context), logic_(*context.backend) {}
+
+  bool Open(const char* commandName) {
+    const std::optional<MouseInterface> mouse = FindMouseCommandInterface(context_, commandName);
+    if (!mouse) return false;
+    if (!logic_.AttachCommand(mouse->path, mouse->receiver)) {
+      std::fprintf(stderr, "zintorctl: %s: cannot open %s\n", commandName, mouse->path.c_str());
+      return false;
+    }
+    return true;
+  }
+
+  // Information, key tables, profile document and settings record.
+  bool Read(const char* commandName) {
+    const DeviceResult result = logic_.OnConnected();
+    if (!result.Ok()) {
+      Failure(commandName, result);
+      return false;
+    }
+    return true;
+  }
+
+  MouseDeviceLogic& Logic() { return logic_; }
+
+ private:
+  Context& context_;
+  MouseDeviceLogic logic_;
+};
+
+void PrintSettings(MouseDeviceLogic& logic, bool json) {
+  const MouseSettings& s = logic.LastRead();
+  if (json) {
+    Json::Value root;
+    root["activeProfile"] = logic.ActiveProfile();
+    root["activeStage"] = s.activeStage;
+    Json::Value& stages = root["stages"] = Json::Value(Json::arrayValue);
+    for (size_t i = 0; i < devices::kStageCount; ++i) {
+      const profiles::DPI_STAGE& stage = s.stages[i];
+      Json::Value out;
+      out["stage"] = static_cast<int>(i);
+      out["enabled"] = stage.enabled != 0;
+      out["separateXY"] = stage.separateXY != 0;
+      out["dpi"] = logic.StageDpi(static_cast<int>(i));
+      out["codeX"] = stage.x;
+      out["codeY"] = stage.y;
+      out["colour"] = ColourText(stage.red, stage.green, stage.blue);
+      stages.append(out);
+    }
+    root["reportRate"] = s.reportRate;
+    root["liftOff"] = s.liftOff;
+    root["angleSnap"] = s.angleSnap;
+    root["sleepMinutes"] = s.sleepTime;
+    root["deepSleep"] = s.deepSleep;
+    Json::Value& light = root["lighting"];
+    light["mode"] = s.lightMode;
+    light["modeMatched"] = s.lightModeMatched;
+    light["brightness"] = s.brightness;
+    light["speed"] = s.speed;
+    light["direction"] = s.direction;
+    light["multicolour"] = s.multiColour != 0;
+    light["colour"] = ColourText(s.red, s.green, s.blue);
+    std::cout << root << '\n';
+    return;
+  }
+  std::printf("active profile: %u\n", logic.ActiveProfile());
+  std::printf("active stage:   %u\n", s.activeStage);
+  for (size_t i = 0; i < devices::kStageCount; ++i) {
+    const profiles::DPI_STAGE& stage = s.stages[i];
+    std::printf("stage %zu: %5d DPI  %-3s  colour %s  code %u/%u%s%s\n", i, logic.StageDpi(static_cast<int>(i)),
+                stage.enabled ? "on" : "off", ColourText(stage.red, stage.green, stage.blue).c_str(), stage.x,
+                stage.y, stage.separateXY ? "  X/Y separate" : "", i == s.activeStage ? "  (active)" : "");
+  }
+  std::printf("report rate:    choice %u\n", s.reportRate);
+  std::printf("lift-off:       %u\n", s.liftOff);
+  std::printf("angle snapping: %u\n", s.angleSnap);
+  std::printf("sleep:          %u minutes\n", s.sleepTime);
+  std::printf("deep sleep:     %u\n", s.deepSleep);
+  std::printf("lighting:       mode %u%s, brightness %u, speed %u, direction %u, multicolour %u, colour %s\n",
+              s.lightMode, s.lightModeMatched ? "" : " (unknown code)", s.brightness, s.speed, s.direction,
+              s.multiColour, ColourText(s.red, s.green, s.blue).c_str());
+}
+
+int RunSettings(Context& context, const std::vector<std::string>& args) {
+  if (!args.empty()) return Usage("settings takes no arguments");
+  MouseSession session(context);
+  if (!session.Open("settings") || !session.Read("settings")) return kExitFailure;
+  PrintSettings(session.Logic(), context.json);
+  return kExitOk;
+}
+
+constexpr const char* kSetUsage =
+    "usage: set dpi STAGE DPI | stage-enabled STAGE 0|1 | active-stage STAGE | stage-colour STAGE RRGGBB |\n"
+    "           rate N | lift-off N | angle-snap N | sleep MINUTES | deep-sleep 0|1   (STAGE 0-6)";
+
+// One change, checked before the mouse is touched where the value alone
+// tells that it is wrong.
+struct Change {
+  std::string what;
+  int stage = -1;
+  int value = 0;
+  uint32_t colour = 0;
+};
+
+std::optional<Change> ParseChange(const std::vector<std::string>& args, std::string* problem) {
+  if (args.empty()) {
+    *problem = "set needs a setting";
+    return std::nullopt;
+  }
+  Change change;
+  change.what = args[0];
+  auto wants = [&](size_t count) {
+    if (args.size() == count + 1) return true;
+    *problem = "set " + change.what + " takes " + std::to_string(count) + " value" + (count == 1 ? "" : "s");
+    return false;
+  };
+  auto stage = [&]() {
+    const auto n = ParseNumber(args[1], 0, kMaxStage);
+    if (!n) *problem = "stage '" + args[1] + "' is not a stage from 0 to 6";
+    change.stage = n.value_or(-1);
+    return n.has_value();
+  };
+  auto number = [&](const std::string& text, int low, int high, const char* name) {
+    const auto n = ParseNumber(text, low, high);
+    if (!n) *problem = std::string(name) + " '" + text + "' is not a number from " + std::to_string(low) + " to " +
+                       std::to_string(high);
+    change.value = n.value_or(0);
+    return n.has_value();
+  };
+  const std::string& w = change.what;
+  bool ok = false;
+  if (w == "dpi") {
+    ok = wants(2) && stage() && number(args[2], devices::kMinDpi, devices::kMaxDpi, "DPI");
+  } else if (w == "stage-enabled") {
+    ok = wants(2) && stage() && number(args[2], 0, 1, "flag");
+  } else if (w == "active-stage") {
+    ok = wants(1) && stage();
+  } else if (w == "stage-colour") {
+    ok = wants(2) && stage();
+    if (ok) {
+      const auto colour = ParseColour(args[2]);
+      if (!colour) *problem = "colour '" + args[2] + "' is not RRGGBB";
+      change.colour = colour.value_or(0);
+      ok = colour.has_value();
+    }
+  } else if (w == "rate") {
+    ok = wants(1) && number(args[1], 0, kMaxRateChoice, "report-rate choice");
+  } else if (w == "lift-off") {
+    ok = wants(1) && number(args[1], 0, kMaxOptionChoice, "lift-off choice");
+  } else if (w == "angle-snap") {
+    ok = wants(1) && number(args[1], 0, kMaxOptionChoice, "angle-snapping choice");
+  } else if (w == "sleep") {
+    ok = wants(1) && number(args[1], 1, kMaxSleepMinutes, "sleep time");
+  } else if (w == "deep-sleep") {
+    ok = wants(1) && number(args[1], 0, 1, "deep-sleep flag");
+  } else {
+    *problem = "unknown setting '" + w + "'";
+  }
+  if (!ok) return std::nullopt;
+  return change;
+}
+
+DeviceResult Apply(MouseDeviceLogic& logic, const Change& c) {
+  namespace entry = devices::entry;
+  const auto value = static_cast<uint16_t>(c.value);
+  if (c.what == "dpi") return logic.SetStageDpi(c.stage, c.value);
+  if (c.what == "stage-enabled") return logic.SetStageEnabled(c.stage, c.value != 0);
+  if (c.what == "active-stage") return logic.SetActiveStage(c.stage);
+  if (c.what == "stage-colour") {
+    return logic.SetStageColour(c.stage, static_cast<uint8_t>(c.colour >> 16), static_cast<uint8_t>(c.colour >> 8),
+                                static_cast<uint8_t>(c.colour));
+  }
+  if (c.what == "rate") return logic.SetReportRate(value);
+  if (c.what == "lift-off") return logic.SetSystemStage(entry::kLiftOff, value);
+  if (c.what == "angle-snap") return logic.SetSystemStage(entry::kAngleSnap, value);
+  if (c.what == "sleep") return logic.SetSystemStage(entry::kSleepTime, value);
+  return logic.SetSystemStage(entry::kDeepSleep, value);
+}
+
+int RunSet(Context& context, const std::vector<std::string>& args) {
+  std::string problem;
+  const std::optional<Change> change = ParseChange(args, &problem);
+  if (!change) {
+    std::fprintf(stderr, "zintorctl: %s\n%s\n", problem.c_str(), kSetUsage);
+    return kExitUsage;
+  }
+  MouseSession session(context);
+  if (!session.Open("set") || !session.Read("set")) return kExitFailure;
+  MouseDeviceLogic& logic = session.Logic();
+  if (change->what == "rate" && change->value >= kFirstSecondReceiverChoice && !logic.OnSecondReceiver()) {
+    return Usage("report-rate choices 4 and 5 exist only on the second receiver");
+  }
+  const DeviceResult result = Apply(logic, *change);
+  if (!logic.LastSaveSucceeded()) {
+    std::fprintf(stderr, "zintorctl: set: the profile document %s could not be written\n",
+                 logic.CurrentDocumentPath().c_str());
+    return kExitFailure;
+  }
+  if (!result.Ok()) return Failure("set", result);
+  if (change->what == "dpi") {
+    std::printf("stage %d: %d DPI (code %u)\n", change->stage, logic.StageDpi(change->stage),
+                logic.Stages()[static_cast<size_t>(change->stage)].x);
+  }
+  return kExitOk;
+}
+
+int RunBattery(Context& context, const std::vector<std::string>& args) {
+  if (!args.empty()) return Usage("battery takes no arguments");
+  MouseSession session(context);
+  if (!session.Open("battery")) return kExitFailure;
+  MouseDeviceLogic& logic = session.Logic();
+  logic.CheckFirmware();
+  if (!logic.BatterySupported()) {
+    std::fprintf(stderr, "zintorctl: battery: this firmware does not report its battery (0x0103 or later does)\n");
+    return kExitFailure;
+  }
+  const std::optional<devices::BatteryBlock> block = logic.ReadBattery();
+  if (!block) {
+    std::fprintf(stderr, "zintorctl: battery: the mouse did not answer\n");
+    return kExitFailure;
+  }
+  if (context.json) {
+    Json::Value root;
+    root["level"] = block->Level();
+    root["chargeState"] = block->ChargeState();
+    root["receiver"] = block->OnReceiver();
+    std::cout << root << '\n';
+    return kExitOk;
+  }
+  std::printf("battery:      %u%%\n", block->Level());
+  std::printf("charge state: %u\n", block->ChargeState());
+  return kExitOk;
+}
+
+}  // namespace
+
+const CommandRegistration kSettingsCommand{
+    {"settings", "settings              the active profile's settings record of the mouse, decoded", RunSettings}};
+
+const CommandRegistration kSetCommand{
+    {"set", "set SETTING VALUE...  change a mouse setting as the page does: dpi, stage-enabled, active-stage,\n"
+            "                      stage-colour, rate, lift-off, angle-snap, sleep, deep-sleep",
+     RunSet}};
+
+const CommandRegistration kBatteryCommand{{"battery", "battery               the mouse's battery level and charge state", RunBattery}};
+
+}  // namespace zintor::ctl
