@@ -9,7 +9,7 @@ scripts/install-deps.sh
 jobs=$(nproc)
 
 # Test programs whose code runs threads.
-tsan_targets=(test_hid test_sim test_protocol test_monitor test_lighting)
+tsan_targets=(test_hid test_sim test_protocol test_monitor test_lighting test_devices)
 
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j"$jobs" --target "${tsan_targets[@]}"
