@@ -416,6 +416,11 @@ DeviceResult MouseDeviceLogic::SetSystemStage(size_t index, uint16_t value) {
   return CommitChange();
 }
 
+DeviceResult MouseDeviceLogic::SetSystemStages(const MOUSE_SYSTEM_STAGES& stages) {
+  systemStages_ = stages;
+  return CommitChange();
+}
+
 bool MouseDeviceLogic::StoreSystemStage(size_t index, uint16_t value) {
   if (index >= entry::kCount) return false;
   SystemStageEntry(systemStages_, index) = value;

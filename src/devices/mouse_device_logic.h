@@ -188,6 +188,8 @@ class MouseDeviceLogic {
   DeviceResult SetReportRate(uint16_t choice);
   // One entry of the system settings (0 to 18).
   DeviceResult SetSystemStage(size_t entry, uint16_t value);
+  // The whole system settings at once.
+  DeviceResult SetSystemStages(const profiles::MOUSE_SYSTEM_STAGES& stages);
   // Several stages at once, as the page changes them.
   DeviceResult SetStages(const std::vector<profiles::DPI_STAGE>& stages);
   // Whether the profile's document was written by the last change.

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "devices/page/mouse_device_page.h"
 #include "shell/ui/render.h"
 #include "shell/ui/ui_context.h"
 
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
 
   zintor::ui::UiContext context;
   zintor::ui::RegisterCustomControls(context.Factory());
+  zintor::devices::RegisterDeviceControls(context.Factory());
   zintor::ui::Diagnostics diagnostics;
   context.SetSkinFolder(skinFolder.isEmpty() ? FindSkinFolder(layout) : skinFolder, &diagnostics);
   if (!langFile.isEmpty()) context.LoadLanguage(langFile, diagnostics);

@@ -1,0 +1,174 @@
+#pragma once
+// CTessarinUSBDevice: the base of the device objects. A device object is at
+// once the root control of its device page (a horizontal container built
+// from the page layout of its row) and the owner of what the page shows:
+// the key and zone buttons of the device picture, the zone colours and
+// records, and the device's logic. The shell sets its parameters, runs
+// InitPage, and drives it with timers and routed page events.
+//
+// Everything here runs on the interface thread. The zone lists are shared
+// with the lighting preview and the synchronised-lighting worker, which take
+// zoneLock and effectLock.
+
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "devices/page/power_display.h"
+#include "hid/device_identity.h"
+#include "profiles/profile_records.h"
+#include "shell/ui/container.h"
+
+namespace zintor::ui {
+class CDeviceKeyButtonUI;
+class TabLayout;
+}  // namespace zintor::ui
+
+namespace zintor::devices {
+
+inline constexpr int kZoneColourSize = 4;  // red, green, blue, intensity
+using ZoneColour = std::array<uint8_t, kZoneColourSize>;
+
+// Timers of a device object (those of its selector item in the shell).
+inline constexpr int kTimerDeferredTask1 = 1002;
+inline constexpr int kTimerDeferredTask2 = 1003;
+inline constexpr int kTimerDeferredTask3 = 1004;
+
+class CTessarinUSBDevice : public ui::HorizontalLayout {
+ public:
+  explicit CTessarinUSBDevice(QWidget* parent = nullptr);
+  ~CTessarinUSBDevice() override;
+  QString ClassName() const override { return QStringLiteral("TessarinUSBDevice"); }
+
+  // ---- parameters, in the order the shell sets them ------------------------------
+  void SetPageLayoutFile(const QString& file) { pageLayoutFile_ = file; }
+  const QString& PageLayoutFile() const { return pageLayoutFile_; }
+  void SetMainWindow(QWidget* window) { mainWindow_ = window; }
+  void SetKeyCount(int count);
+  int KeyCount() const { return keyCount_; }
+  // Resizes the zone tables and zeroes every colour and record, whatever the count was.
+  void SetZoneCount(int count);
+  int ZoneCount() const { return zoneCount_; }
+  void SetRowIndex(int index) { rowIndex_ = index; }
+  int RowIndex() const { return rowIndex_; }
+  void SetBatteryShown(bool shown);
+  bool BatteryShown() const { return batteryShown_; }
+  void SetProfileId(const std::string& id) { profileId_ = id; }
+  const std::string& ProfileId() const { return profileId_; }
+  void SetTypeWord(const std::string& word) { typeWord_ = word; }
+  const std::string& TypeWord() const { return typeWord_; }
+  void SetPowerDisplay(PowerDisplay* display) { powerDisplay_ = display; }
+  void SetIdentity(const hid::DEVICE_IDENTITY& identity);
+  const hid::DEVICE_IDENTITY& Identity() const { return identity_; }
+  uint16_t Kind() const { return kind_; }
+  void SetLightingFileName(const std::string& name) { lightingFileName_ = name; }
+  const std::string& LightingFileName() const { return lightingFileName_; }
+  void SetLightingControl(bool control);
+  bool LightingControl() const { return lightingControl_; }
+  void SetWindowActive(bool active) { windowActive_ = active; }
+  void SetWindowHidden(bool hidden);
+
+  // ---- folders -------------------------------------------------------------------
+  std::string GetUserFolder() const;
+  std::string GetDefaultFolder() const;
+  std::string GetDefaultDocumentPath() const;
+
+  // ---- the operations the shell calls; derived classes fill them in ----------------
+  // Binds the page: the key and zone buttons below "SelectPanel".
+  virtual void InitPage();
+  virtual int ApplyLighting() { return 0; }
+  // Paints the zone buttons from the zone colours.
+  virtual void Refresh();
+  void SetZoneColour(int zone, const ZoneColour& colour);
+  ZoneColour GetZoneColour(int zone) const;
+  virtual void OnConnected() {}
+  virtual void DeferredTask1() {}
+  virtual void DeferredTask2() {}
+  virtual void DeferredTask3() {}
+  virtual void ReadBattery() {}
+  virtual bool CheckLink() { return true; }
+  virtual bool LoadSettingsToPage() { return false; }
+  virtual int WriteKeyTable() { return 0; }
+  virtual int WriteSettings(int profile, uint8_t firstByte) {
+    (void)profile, (void)firstByte;
+    return 0;
+  }
+  virtual void LoadLighting() {}
+  void SetKeyIndexMap(std::map<int, int> map) { keyIndexMaps_[0] = std::move(map); }
+  // Switches the page's function tabs for a page type.
+  virtual void SetFunctionPage(int pageType);
+  int GetFunctionPage() const { return functionPage_; }
+  virtual void LoadProfileDocument() {}
+  virtual QString GetProfileTitle() const { return {}; }
+  virtual void SaveProfile() {}
+  virtual void SetModelIndex(int index) { modelIndex_ = index; }
+  int GetModelIndex() const { return modelIndex_; }
+  void SetLightingEffect(int mode, int brightness, int speed, int direction);
+  virtual void SelectKey(int keyIndex) { selectedKey_ = keyIndex; }
+  virtual void SelectSecondaryKey(int keyIndex) { selectedSecondaryKey_ = keyIndex; }
+  int SelectedKey() const { return selectedKey_; }
+
+  // Routes an event of the page (the shell's event routing ends here too).
+  // True when the device dealt with it.
+  virtual bool OnPageEvent(const ui::Notification& notification) {
+    (void)notification;
+    return false;
+  }
+
+  // ---- the page's bound buttons ------------------------------------------------------
+  ui::CDeviceKeyButtonUI* KeyButton(int index) const;
+  ui::CDeviceKeyButtonUI* ZoneButton(int index) const;
+
+  std::mutex& ZoneLock() { return zoneLock_; }
+  std::mutex& EffectLock() { return effectLock_; }
+
+ protected:
+  // Finds a control of the page, nullptr when the page has none.
+  template <class T>
+  T* Child(const QString& name) {
+    return Find<T>(name);
+  }
+  PowerDisplay* Power() const { return powerDisplay_; }
+  bool ViaReceiverKind() const { return kind_ == hid::kKindMouseReceiver || kind_ == hid::kKindKeyboardReceiver; }
+
+  uint16_t kind_ = 0;
+  uint16_t role_ = 0;
+  bool windowHidden_ = false;
+  bool windowActive_ = true;
+
+ private:
+  QString pageLayoutFile_;
+  QWidget* mainWindow_ = nullptr;
+  int keyCount_ = 0;
+  int zoneCount_ = 0;
+  int rowIndex_ = -1;
+  int modelIndex_ = 0;
+  bool batteryShown_ = false;
+  bool lightingControl_ = true;
+  int functionPage_ = 1;
+  int selectedKey_ = -1;
+  int selectedSecondaryKey_ = -1;
+  std::string profileId_;
+  std::string typeWord_;
+  std::string lightingFileName_;
+  PowerDisplay* powerDisplay_ = nullptr;
+  hid::DEVICE_IDENTITY identity_;
+  std::vector<QPointer<ui::CDeviceKeyButtonUI>> keyButtons_;
+  std::vector<QPointer<ui::CDeviceKeyButtonUI>> zoneButtons_;
+  std::vector<ZoneColour> zoneColours_;
+  std::vector<profiles::LIGHT_INFO> zoneRecords_;
+  std::array<std::map<int, int>, 3> keyIndexMaps_;
+  std::array<int, 4> lightingEffect_{};
+  ui::TabLayout* functionSwitch_ = nullptr;
+  ui::TabLayout* keyFunctionSwitch_ = nullptr;
+  bool switchesLooked_ = false;
+  mutable std::mutex zoneLock_;
+  std::mutex effectLock_;
+};
+
+}  // namespace zintor::devices

@@ -1,0 +1,528 @@
+#include "devices/page/mouse_device_page.h"
+
+#include <QMetaObject>
+
+#include <algorithm>
+#include <array>
+
+#include "devices/current_profile.h"
+#include "devices/page/dpi_edit.h"
+#include "keys/display_text.h"
+#include "platform/trace.h"
+#include "shell/ui/button.h"
+#include "shell/ui/combo.h"
+#include "shell/ui/control_factory.h"
+#include "shell/ui/custom_controls.h"
+#include "shell/ui/edit.h"
+#include "shell/ui/indexed_name.h"
+#include "shell/ui/label.h"
+#include "shell/ui/list.h"
+#include "shell/ui/progress.h"
+#include "shell/ui/ui_context.h"
+
+namespace zintor::devices {
+namespace {
+
+using profiles::DPI_STAGE;
+using profiles::MOUSE_SYSTEM_STAGES;
+
+// Indexed controls of the page (the number is the stage or the choice).
+constexpr const char* kEnableCheck = "DPI_enable_check_";
+constexpr const char* kStageLayout = "DPI_layout_";
+constexpr const char* kDpiSlider = "DPI_slider_";
+constexpr const char* kDpiEdit = "DPI_edit_";
+constexpr const char* kSelectCheck = "DPI_select_check_";
+constexpr const char* kColourOption = "DPI_color_option_";
+constexpr const char* kNumraEdit = "numra_DPI_edit_";
+constexpr const char* kNumraSlider = "numra_DPI_slider_";
+constexpr const char* kRateOption = "polling_rate_option_";
+constexpr const char* kSettingOption = "mouse_device_seting_option_";
+
+// Options whose choice is one system entry, and what the record does with it.
+struct OptionEntry {
+  const char* prefix;
+  size_t entry;
+  int choices;
+};
+constexpr std::array<OptionEntry, 5> kOptionEntries = {{
+    {"Silent_Altitude_option_", entry::kLiftOff, 2},
+    {"deep_sleep_option_", entry::kDeepSleep, 2},
+    {"Linear_Calibration_option_", entry::kAngleSnap, 2},
+    {"motion_sync_option_", entry::kMotionSync, 2},
+    {"sensor_lif_option_", entry::kSensorLift, 2},
+}};
+
+// Combos and sliders holding one system entry; the combos' items carry the value as user data.
+struct ValueEntry {
+  const char* name;
+  size_t entry;
+  bool storedOnly;  // the operating-system settings are kept in the profile only
+};
+constexpr std::array<ValueEntry, 10> kValueEntries = {{
+    {"Dormancy_combo_timeSelect", entry::kSleepTime, false},
+    {"Dormancy_slider", entry::kSleepTime, false},
+    {"Key_Delay_combo_timeSelect", entry::kKeyDelay, false},
+    {"Key_Delay_slider", entry::kKeyDelay, false},
+    {"Anti_Shake_combo_timeSelect", entry::kAntiShake, false},
+    {"double_click_slider", entry::kDoubleClick, true},
+    {"pointer_speed_slider", entry::kPointerSpeed, true},
+    {"pointer_precision_check", entry::kPointerPrecision, true},
+    {"scrolls_page_check", entry::kScrollPage, true},
+    {"scroll_speed_slider", entry::kScrollLines, true},
+}};
+
+constexpr std::array<const char*, kMouseKeyButtonCount> kKeyNames = {
+    "mouse_key_left",    "mouse_key_middle",  "mouse_key_right",   "mouse_key_back",
+    "mouse_key_forward", "mouse_key_DPI_loop", "mouse_key_DPI_add", "mouse_key_DPI_sub",
+    "keyboard_key_GM",   "mouse_key_M8_key",  "mouse_key_fire_key",
+};
+
+constexpr int kKeyRowHeight = 25;
+constexpr int kKeyNameWidth = 200;
+constexpr int kKeyTextWidth = 180;
+constexpr QRgb kKeyNameColour = 0xFFFFFFFF;
+constexpr QRgb kKeyTextColour = 0xFF0099FF;
+
+QString Indexed(const char* prefix, int number) { return QString::fromLatin1(prefix) + QString::number(number); }
+
+}  // namespace
+
+// What the logic tells the page, on the interface thread.
+class CTessarinMouseDevice::Listener : public MouseDeviceListener {
+ public:
+  explicit Listener(CTessarinMouseDevice& owner) : owner_(owner) {}
+  void OnShowSettings() override { owner_.ShowSettings(); }
+  void OnStartDeferredTask1(std::chrono::milliseconds delay) override {
+    owner_.StartTimer(kTimerDeferredTask1, static_cast<int>(delay.count()));
+  }
+  void OnNoDeviceHint() override {
+    if (owner_.shellEvents_.noDeviceHint) owner_.shellEvents_.noDeviceHint();
+  }
+  void OnUpdatePrompt(uint16_t productId, uint16_t version) override {
+    if (owner_.shellEvents_.updatePrompt) owner_.shellEvents_.updatePrompt(productId, version);
+  }
+  void OnKeyTablesRead() override {
+    for (int s = 0; s < static_cast<int>(kStageCount); ++s) {
+      if (auto* slider = owner_.Child<ui::Slider>(Indexed(kDpiSlider, s))) slider->SetRange(kMinDpi, kMaxDpi);
+    }
+    owner_.UpdateKeyCaptions();
+  }
+  void OnPowerBlock(const BatteryBlock& block) override {
+    if (owner_.Power()) owner_.Power()->UpdatePower(block);
+  }
+
+ private:
+  CTessarinMouseDevice& owner_;
+};
+
+CTessarinMouseDevice::CTessarinMouseDevice(QWidget* parent)
+    : CTessarinUSBDevice(parent), listener_(std::make_unique<Listener>(*this)) {
+  kind_ = hid::kKindMouse;
+  SetTypeWord(kMouseTypeWord);
+  logic_ = std::make_unique<MouseDeviceLogic>();
+  ConnectLogic();
+  // The device routes the events of its own page.
+  SetNotifyHandler([this](const ui::Notification& n) { return OnPageEvent(n); });
+}
+
+CTessarinMouseDevice::~CTessarinMouseDevice() {
+  // The threads end before anything they could signal goes.
+  logic_->CloseNotification(kNotifyCable);
+  logic_->CloseNotification(kNotifyReceiver);
+}
+
+void CTessarinMouseDevice::UseBackend(hid::HidBackend& backend) {
+  logic_ = std::make_unique<MouseDeviceLogic>(backend);
+  ConnectLogic();
+}
+
+void CTessarinMouseDevice::ConnectLogic() {
+  logic_->SetListener(listener_.get());
+  logic_->SetModelIndex(GetModelIndex());
+  logic_->SetProfileIdSource([this] { return ProfileId().empty() ? CurrentProfileUuid(kMouseTypeWord) : ProfileId(); });
+  // Called on a notification thread: only posts the dispatch to the
+  // interface thread. The threads are stopped before this object goes.
+  logic_->SetNotificationSignal([this] {
+    QMetaObject::invokeMethod(this, [this] { logic_->PumpNotifications(); }, Qt::QueuedConnection);
+  });
+}
+
+bool CTessarinMouseDevice::AttachCommand(const std::string& path, bool viaReceiver) {
+  return logic_->AttachCommand(path, viaReceiver);
+}
+
+void CTessarinMouseDevice::DetachCommand() { logic_->DetachCommand(); }
+
+bool CTessarinMouseDevice::OpenNotification(const std::string& path, int kind) {
+  return logic_->OpenNotification(path, kind);
+}
+
+void CTessarinMouseDevice::CloseNotification(int kind) { logic_->CloseNotification(kind); }
+
+bool CTessarinMouseDevice::ReopenNotification(const std::string& path, int kind) {
+  return logic_->ReopenNotification(path, kind);
+}
+
+// ---- operations ------------------------------------------------------------------------
+
+void CTessarinMouseDevice::InitPage() {
+  CTessarinUSBDevice::InitPage();
+  for (int s = 0; s < static_cast<int>(kStageCount); ++s) {
+    if (auto* slider = Child<ui::Slider>(Indexed(kDpiSlider, s))) slider->SetRange(kMinDpi, kMaxDpi);
+    if (auto* edit = Child<ui::Edit>(Indexed(kDpiEdit, s))) edit->SetEnabled(false);
+  }
+  SetFunctionPage(GetFunctionPage());
+  UpdateSleepOptions();
+}
+
+void CTessarinMouseDevice::OnConnected() {
+  logic_->LoadLighting();
+  logic_->ReadDeviceTables(0);
+  LoadSettingsToPage();
+  logic_->ReadSettings();
+  UpdateSleepOptions();
+  ShowSettings();
+}
+
+void CTessarinMouseDevice::DeferredTask1() {
+  logic_->DeferredTask1();
+  ShowSettings();
+}
+
+void CTessarinMouseDevice::ReadBattery() { logic_->ReadBattery(); }
+
+bool CTessarinMouseDevice::CheckLink() { return logic_->CheckLink(); }
+
+bool CTessarinMouseDevice::LoadSettingsToPage() {
+  logic_->LoadProfileDocument();
+  ShowSettings();
+  return true;
+}
+
+int CTessarinMouseDevice::WriteSettings(int profile, uint8_t firstByte) {
+  lastResult_ = logic_->WriteSettings(profile, firstByte);
+  return lastResult_.Ok() ? 1 : 0;
+}
+
+void CTessarinMouseDevice::LoadLighting() { logic_->LoadLighting(); }
+
+void CTessarinMouseDevice::LoadProfileDocument() { logic_->LoadProfileDocument(); }
+
+void CTessarinMouseDevice::SaveProfile() { logic_->SaveProfile(); }
+
+void CTessarinMouseDevice::SetModelIndex(int index) {
+  CTessarinUSBDevice::SetModelIndex(index);
+  logic_->SetModelIndex(index);
+}
+
+void CTessarinMouseDevice::SetFunctionPage(int pageType) {
+  CTessarinUSBDevice::SetFunctionPage(pageType);
+  if (auto* tip = Child<ui::Control>(QStringLiteral("device_tishi_info"))) tip->SetVisible(false);
+}
+
+void CTessarinMouseDevice::SelectKey(int keyIndex) {
+  CTessarinUSBDevice::SelectKey(keyIndex);
+  if (auto* panel = Child<ui::Control>(QStringLiteral("KeySetControlItem"))) panel->SetVisible(true);
+  for (int k = 0; k < KeyCount(); ++k) {
+    if (ui::CDeviceKeyButtonUI* button = KeyButton(k)) button->ShowKeySet(k == keyIndex);
+  }
+}
+
+// ---- the page from the settings -------------------------------------------------------------
+
+void CTessarinMouseDevice::ShowStageDpi(int stage, int dpi) {
+  if (auto* slider = Child<ui::Slider>(Indexed(kDpiSlider, stage))) slider->SetValue(dpi);
+  if (auto* edit = Child<ui::Edit>(Indexed(kDpiEdit, stage))) edit->SetText(QString::number(dpi));
+}
+
+void CTessarinMouseDevice::SelectOption(const QString& prefix, int choice, int count) {
+  for (int n = 0; n < count; ++n) {
+    if (auto* option = Child<ui::Option>(prefix + QString::number(n))) option->SetSelected(n == choice, false);
+  }
+}
+
+void CTessarinMouseDevice::SelectCombo(const QString& name, int value) {
+  if (auto* combo = Child<ui::Combo>(name)) combo->SelectItem(combo->FindUserData(QString::number(value)), false);
+}
+
+void CTessarinMouseDevice::ApplyStageEnableRule() {
+  int set = 0;
+  for (int s = 0; s < static_cast<int>(kStageCount); ++s) {
+    if (auto* check = Child<ui::CheckBox>(Indexed(kEnableCheck, s)); check && check->IsSelected()) ++set;
+  }
+  for (int s = 0; s < static_cast<int>(kStageCount); ++s) {
+    auto* check = Child<ui::CheckBox>(Indexed(kEnableCheck, s));
+    if (check == nullptr) continue;
+    // The last stage switched on cannot be switched off.
+    check->SetEnabled(!(set == 1 && check->IsSelected()));
+    if (auto* layout = Child<ui::Control>(Indexed(kStageLayout, s))) layout->SetEnabled(check->IsSelected());
+  }
+}
+
+void CTessarinMouseDevice::ShowSettings() {
+  const std::vector<DPI_STAGE>& stages = logic_->Stages();
+  for (int s = 0; s < static_cast<int>(kStageCount); ++s) {
+    const DPI_STAGE& stage = stages[static_cast<size_t>(s)];
+    if (auto* check = Child<ui::CheckBox>(Indexed(kEnableCheck, s))) check->SetSelected(stage.enabled != 0, false);
+    ShowStageDpi(s, logic_->StageDpi(s));
+    if (auto* colour = Child<ui::Control>(Indexed(kColourOption, s))) {
+      colour->SetBkColour(qRgba(stage.red, stage.green, stage.blue, 0xFF));
+    }
+  }
+  SelectOption(QString::fromLatin1(kSelectCheck), logic_->ActiveStage(), static_cast<int>(kStageCount));
+  ApplyStageEnableRule();
+
+  const bool second = logic_->OnSecondReceiver();
+  for (int n = kFirstSecondReceiverChoice; n < kReportRateChoices; ++n) {
+    if (auto* option = Child<ui::Control>(Indexed(kRateOption, n))) option->SetVisible(second);
+  }
+  const int rate = logic_->ReportRateChoice();
+  SelectOption(QString::fromLatin1(kRateOption), rate, kReportRateChoices);
+  if (auto* slider = Child<ui::Slider>(QStringLiteral("polling_rate_slider"))) slider->SetValue(rate);
+
+  const MOUSE_SYSTEM_STAGES& system = logic_->SystemStages();
+  for (const OptionEntry& option : kOptionEntries) {
+    SelectOption(QString::fromLatin1(option.prefix), SystemStageEntry(system, option.entry), option.choices);
+  }
+  for (const ValueEntry& value : kValueEntries) {
+    const int v = SystemStageEntry(system, value.entry);
+    const QString name = QString::fromLatin1(value.name);
+    if (Child<ui::Combo>(name) != nullptr) {
+      SelectCombo(name, v);
+    } else if (auto* slider = Child<ui::Slider>(name)) {
+      slider->SetValue(v);
+    } else if (auto* check = Child<ui::CheckBox>(name)) {
+      check->SetSelected(v != 0, false);
+    }
+  }
+  UpdateKeyCaptions();
+}
+
+void CTessarinMouseDevice::UpdateSleepOptions() {
+  const bool shown = logic_->ViaReceiver() && logic_->CheckLink();
+  for (const char* name : {"deep_sleep_Layout", "deep_sleep_Layout1"}) {
+    if (auto* layout = Child<ui::Control>(QString::fromLatin1(name))) layout->SetVisible(shown);
+  }
+}
+
+void CTessarinMouseDevice::UpdateKeyCaptions() {
+  const std::vector<keys::KeyRecord> keyList = logic_->ProfileData().GetKeyList();
+  ui::UiContext* context = Context();
+  auto text = [context](const QString& key) { return context ? context->Text(key) : key; };
+  const keys::TextLookup lookup = [&](std::string_view id) {
+    return text(QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()))).toStdString();
+  };
+  auto* list = Child<ui::List>(QStringLiteral("device_setkeyinfo_list"));
+  for (int k = 0; k < kMouseKeyButtonCount && k < static_cast<int>(keyList.size()); ++k) {
+    ui::CDeviceKeyButtonUI* button = KeyButton(k);
+    if (button == nullptr) continue;
+    const QString name = text(QString::fromLatin1(kKeyNames[static_cast<size_t>(k)]));
+    const QString assignment =
+        QString::fromStdString(keys::AssignmentDisplayText(keyList[static_cast<size_t>(k)].current, {}, lookup));
+    button->SetToolTip(name + QStringLiteral("\n") + assignment);
+    if (list == nullptr) continue;
+    while (list->Count() <= k) {
+      auto* row = new ui::HorizontalLayout;
+      row->SetFixedHeight(kKeyRowHeight);
+      auto* keyName = new ui::Label;
+      keyName->SetFixedWidth(kKeyNameWidth);
+      keyName->SetTextColour(kKeyNameColour);
+      auto* keyText = new ui::Label;
+      keyText->SetFixedWidth(kKeyTextWidth);
+      keyText->SetTextColour(kKeyTextColour);
+      keyText->SetAttribute(QStringLiteral("endellipsis"), QStringLiteral("true"));
+      row->Add(keyName);
+      row->Add(keyText);
+      row->SetVisible(false);
+      row->SetEnabled(false);
+      list->Add(row);
+    }
+    auto* row = dynamic_cast<ui::Container*>(list->ItemAt(k));
+    if (row == nullptr || row->Count() < 2) continue;
+    row->ItemAt(0)->SetText(name);
+    row->ItemAt(1)->SetText(assignment);
+    // A row shows while its key's button does.
+    row->SetVisible(button->IsVisible());
+    row->SetEnabled(button->IsVisible());
+  }
+}
+
+void CTessarinMouseDevice::SetStageColour(int stage, QRgb colour) {
+  lastResult_ = logic_->SetStageColour(stage, static_cast<uint8_t>(qRed(colour)), static_cast<uint8_t>(qGreen(colour)),
+                                       static_cast<uint8_t>(qBlue(colour)));
+  if (auto* option = Child<ui::Control>(Indexed(kColourOption, stage))) option->SetBkColour(colour | 0xFF000000u);
+}
+
+void CTessarinMouseDevice::ShowSettingTab(int page) {
+  if (auto* tabs = Child<ui::TabLayout>(QStringLiteral("mouse_device_seting_layout"))) {
+    tabs->SelectItem(page >= 0 && page < tabs->Count() ? page : 0);
+  }
+  auto* options = Child<ui::Container>(QStringLiteral("mouse_option_layout"));
+  if (options == nullptr) return;
+  const QString wanted = Indexed(kSettingOption, page);
+  for (int i = 0; i < options->Count(); ++i) {
+    auto* option = dynamic_cast<ui::Option*>(options->ItemAt(i));
+    if (option == nullptr || option->ClassName() != QStringLiteral("OptionUI")) continue;
+    option->SetSelected(option->Name() == wanted, false);
+  }
+}
+
+// ---- page events -------------------------------------------------------------------------------
+
+bool CTessarinMouseDevice::OnPageEvent(const ui::Notification& n) {
+  if (n.type == QStringLiteral("timer") && n.sender == this) {
+    if (n.wParam == kTimerDeferredTask1) {
+      StopTimer(kTimerDeferredTask1);
+      DeferredTask1();
+      return true;
+    }
+    return false;
+  }
+  if (n.sender == nullptr || n.sender == this) return false;
+  const std::string name = n.sender->Name().toStdString();
+  return OnStageEvent(n, name) || OnOptionEvent(n, name) || OnValueEvent(n, name);
+}
+
+bool CTessarinMouseDevice::OnStageEvent(const ui::Notification& n, const std::string& name) {
+  const QString& type = n.type;
+  if (const auto s = ui::MatchIndexed(name, kDpiSlider); s && *s < static_cast<int>(kStageCount)) {
+    auto* slider = dynamic_cast<ui::Slider*>(n.sender);
+    if (slider == nullptr) return false;
+    const DpiSensor sensor = logic_->Sensor();
+    if (type == QStringLiteral("movevaluechanged")) {
+      // The edit follows the drag; nothing is written until the slider is let go.
+      const std::optional<uint16_t> code = DpiToCode(sensor, slider->Value());
+      if (auto* edit = Child<ui::Edit>(Indexed(kDpiEdit, *s))) {
+        edit->SetText(QString::number(code ? CodeToDpi(sensor, *code) : NormaliseDpi(slider->Value())));
+      }
+      return true;
+    }
+    if (type != QStringLiteral("valuechanged")) return false;
+    lastResult_ = logic_->SetStageDpi(*s, slider->Value());
+    ShowStageDpi(*s, logic_->StageDpi(*s));
+    return true;
+  }
+  if (const auto s = ui::MatchIndexed(name, kDpiEdit); s && *s < static_cast<int>(kStageCount)) {
+    auto* edit = dynamic_cast<ui::Edit*>(n.sender);
+    if (edit == nullptr) return false;
+    if (type == QStringLiteral("click")) {
+      // Opened for typing; this stage becomes the selected one on the page
+      // and every stage takes its slider's value.
+      edit->SetEnabled(true);
+      edit->SelectAll();
+      SelectOption(QString::fromLatin1(kSelectCheck), *s, static_cast<int>(kStageCount));
+      std::vector<DPI_STAGE> stages = logic_->Stages();
+      const DpiSensor sensor = logic_->Sensor();
+      for (int i = 0; i < static_cast<int>(kStageCount); ++i) {
+        auto* slider = Child<ui::Slider>(Indexed(kDpiSlider, i));
+        const std::optional<uint16_t> code = slider ? DpiToCode(sensor, slider->Value()) : std::nullopt;
+        if (code) stages[static_cast<size_t>(i)].x = *code;
+      }
+      // Without the information block no value can be coded: nothing is sent.
+      if (sensor.known) lastResult_ = logic_->SetStages(stages);
+      return true;
+    }
+    if (type != QStringLiteral("killfocus")) return false;
+    lastResult_ = logic_->SetStageDpi(*s, edit->Text().trimmed().toInt());
+    ShowStageDpi(*s, logic_->StageDpi(*s));
+    edit->SetEnabled(false);
+    return true;
+  }
+  if (const auto s = ui::MatchIndexed(name, kEnableCheck); s && *s < static_cast<int>(kStageCount)) {
+    if (type != QStringLiteral("selectchanged")) return type == QStringLiteral("click");
+    auto* check = dynamic_cast<ui::CheckBox*>(n.sender);
+    if (check == nullptr) return false;
+    ApplyStageEnableRule();
+    lastResult_ = logic_->SetStageEnabled(*s, check->IsSelected());
+    return true;
+  }
+  if (const auto s = ui::MatchIndexed(name, kSelectCheck); s && *s < static_cast<int>(kStageCount)) {
+    auto* option = dynamic_cast<ui::Option*>(n.sender);
+    if (type == QStringLiteral("selectchanged") && option && option->IsSelected()) {
+      lastResult_ = logic_->SetActiveStage(*s);
+      return true;
+    }
+    if (type == QStringLiteral("click") && shellEvents_.openStageColour) shellEvents_.openStageColour(*s);
+    return type == QStringLiteral("click") || type == QStringLiteral("selectchanged");
+  }
+  if (const auto s = ui::MatchIndexed(name, kColourOption); s && *s < static_cast<int>(kStageCount)) {
+    if (type != QStringLiteral("click")) return false;
+    if (shellEvents_.openStageColour) shellEvents_.openStageColour(*s);
+    return true;
+  }
+  if (const auto s = ui::MatchIndexed(name, kNumraEdit); s && type == QStringLiteral("killfocus")) {
+    auto* edit = dynamic_cast<ui::Edit*>(n.sender);
+    if (edit == nullptr) return false;
+    const int value = std::clamp(edit->Text().trimmed().toInt(), kMinNumraDpi, kMaxNumraDpi);
+    edit->SetText(QString::number(value));
+    if (auto* slider = Child<ui::Slider>(Indexed(kNumraSlider, *s))) slider->SetValue(value);
+    return true;
+  }
+  return false;
+}
+
+bool CTessarinMouseDevice::OnOptionEvent(const ui::Notification& n, const std::string& name) {
+  auto* option = dynamic_cast<ui::Option*>(n.sender);
+  const bool chosen = n.type == QStringLiteral("selectchanged") && option != nullptr && option->IsSelected();
+  if (const auto page = ui::MatchIndexed(name, kSettingOption)) {
+    if (n.type != QStringLiteral("click") && n.type != QStringLiteral("selectchanged")) return false;
+    ShowSettingTab(*page);
+    return true;
+  }
+  if (const auto choice = ui::MatchIndexed(name, kRateOption)) {
+    if (chosen) lastResult_ = logic_->SetReportRate(static_cast<uint16_t>(*choice));
+    return chosen || n.type == QStringLiteral("click");
+  }
+  for (const OptionEntry& entry : kOptionEntries) {
+    const auto choice = ui::MatchIndexed(name, entry.prefix);
+    if (!choice) continue;
+    if (chosen) lastResult_ = logic_->SetSystemStage(entry.entry, static_cast<uint16_t>(*choice));
+    return chosen || n.type == QStringLiteral("click");
+  }
+  return false;
+}
+
+bool CTessarinMouseDevice::OnValueEvent(const ui::Notification& n, const std::string& name) {
+  if (name == "polling_rate_slider") {
+    if (n.type != QStringLiteral("valuechanged")) return false;
+    auto* slider = dynamic_cast<ui::Slider*>(n.sender);
+    if (slider == nullptr) return false;
+    MOUSE_SYSTEM_STAGES system = logic_->SystemStages();
+    const auto choice = static_cast<uint16_t>(slider->Value());
+    SystemStageEntry(system, logic_->OnSecondReceiver() ? entry::kReportRateReceiver : entry::kReportRateCable) =
+        choice;
+    SystemStageEntry(system, entry::kReportRate) = choice;
+    lastResult_ = logic_->SetSystemStages(system);
+    return true;
+  }
+  for (const ValueEntry& value : kValueEntries) {
+    if (!ui::SameName(name, value.name)) continue;
+    std::optional<int> v;
+    if (auto* combo = dynamic_cast<ui::Combo*>(n.sender); combo && n.type == QStringLiteral("itemselect")) {
+      const ui::Combo::Item* item = combo->ItemAt(combo->CurrentIndex());
+      if (item) v = item->userData.toInt();
+    } else if (auto* slider = dynamic_cast<ui::Slider*>(n.sender); slider && n.type == QStringLiteral("valuechanged")) {
+      v = slider->Value();
+    } else if (auto* check = dynamic_cast<ui::CheckBox*>(n.sender);
+               check && n.type == QStringLiteral("selectchanged")) {
+      v = check->IsSelected() ? 1 : 0;
+    }
+    if (!v) return false;
+    const auto stored = static_cast<uint16_t>(std::clamp(*v, 0, 0xFFFF));
+    if (value.storedOnly) {
+      logic_->StoreSystemStage(value.entry, stored);
+    } else {
+      lastResult_ = logic_->SetSystemStage(value.entry, stored);
+    }
+    return true;
+  }
+  return false;
+}
+
+void RegisterDeviceControls(ui::ControlFactory& factory) {
+  factory.Register(QStringLiteral("TessarinUSBDevice"), [] { return new CTessarinUSBDevice; });
+  factory.Register(QStringLiteral("TessarinMouseDevice"), [] { return new CTessarinMouseDevice; });
+  factory.Register(QStringLiteral("CDPIEditUI"), [] { return new CDPIEditUI; });
+}
+
+}  // namespace zintor::devices

@@ -1,0 +1,109 @@
+#pragma once
+// CTessarinMouseDevice: the mouse's device object and page, one for the
+// mouse on its cable and through its receivers. It owns the mouse's device
+// logic and binds the page to it: ShowSettings puts the settings into the
+// controls, and every change on the page goes to the logic, which updates
+// the profile data, saves the profile and writes the settings record.
+//
+// The notification threads of the logic never touch a control: their codes
+// are queued and dispatched here on the interface thread.
+
+#include <functional>
+#include <memory>
+
+#include "devices/mouse_device_logic.h"
+#include "devices/page/device_page.h"
+
+namespace zintor::ui {
+class ControlFactory;
+}  // namespace zintor::ui
+
+namespace zintor::devices {
+
+inline constexpr int kMouseKeyButtonCount = 11;  // logical keys 0 to 10 have buttons
+inline constexpr int kMinNumraDpi = 200;
+inline constexpr int kMaxNumraDpi = 6500;
+inline constexpr int kReportRateChoices = 6;
+inline constexpr int kFirstSecondReceiverChoice = 4;
+
+// What the mouse tells the main window.
+struct MouseShellEvents {
+  std::function<void()> noDeviceHint;
+  std::function<void(uint16_t productId, uint16_t version)> updatePrompt;
+  // The colour palette for stage `stage`'s colour ("DPI_color_option_", "DPI_select_check_").
+  std::function<void(int stage)> openStageColour;
+};
+
+class CTessarinMouseDevice : public CTessarinUSBDevice {
+ public:
+  explicit CTessarinMouseDevice(QWidget* parent = nullptr);
+  ~CTessarinMouseDevice() override;
+  QString ClassName() const override { return QStringLiteral("TessarinMouseDevice"); }
+
+  // A new logic on another HID backend (the simulator); before attaching.
+  void UseBackend(hid::HidBackend& backend);
+  MouseDeviceLogic& Logic() { return *logic_; }
+  void SetShellEvents(MouseShellEvents events) { shellEvents_ = std::move(events); }
+
+  // ---- attaching --------------------------------------------------------------------
+  bool AttachCommand(const std::string& path, bool viaReceiver);
+  void DetachCommand();
+  bool OpenNotification(const std::string& path, int kind);
+  void CloseNotification(int kind);
+  bool ReopenNotification(const std::string& path, int kind);
+
+  // ---- operations ----------------------------------------------------------------------
+  void InitPage() override;
+  void OnConnected() override;
+  void DeferredTask1() override;
+  void ReadBattery() override;
+  bool CheckLink() override;
+  bool LoadSettingsToPage() override;
+  int WriteSettings(int profile, uint8_t firstByte) override;
+  void LoadLighting() override;
+  void LoadProfileDocument() override;
+  void SaveProfile() override;
+  void SetModelIndex(int index) override;
+  void SetFunctionPage(int pageType) override;
+  void SelectKey(int keyIndex) override;
+  void SetLogoZone(int zone) { logoZone_ = zone; }
+  int LogoZone() const { return logoZone_; }
+
+  // The page from the settings.
+  void ShowSettings();
+  // Deep sleep is offered only through the receiver with the mouse answering.
+  void UpdateSleepOptions();
+  void UpdateKeyCaptions();
+  // The colour the palette chose for a stage.
+  void SetStageColour(int stage, QRgb colour);
+
+  bool OnPageEvent(const ui::Notification& notification) override;
+  // The result of the last change sent to the mouse.
+  const DeviceResult& LastResult() const { return lastResult_; }
+
+ private:
+  class Listener;
+
+  void ConnectLogic();
+  void ApplyStageEnableRule();
+  void ShowStageDpi(int stage, int dpi);
+  void SelectOption(const QString& prefix, int choice, int count);
+  void SelectCombo(const QString& name, int value);
+  void ShowSettingTab(int page);
+  bool OnStageEvent(const ui::Notification& n, const std::string& name);
+  bool OnOptionEvent(const ui::Notification& n, const std::string& name);
+  bool OnValueEvent(const ui::Notification& n, const std::string& name);
+  void Commit(const DeviceResult& result) { lastResult_ = result; }
+
+  std::unique_ptr<Listener> listener_;
+  std::unique_ptr<MouseDeviceLogic> logic_;
+  MouseShellEvents shellEvents_;
+  int logoZone_ = -1;
+  DeviceResult lastResult_;
+};
+
+// Registers "TessarinUSBDevice", "TessarinMouseDevice" and "CDPIEditUI" with
+// the layouts' factory.
+void RegisterDeviceControls(ui::ControlFactory& factory);
+
+}  // namespace zintor::devices

@@ -1,0 +1,108 @@
+#pragma once
+// The mouse page built from its layout, its device object on a simulated
+// mouse, and a private user folder.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <QTest>
+#include <memory>
+
+#include "devices/page/mouse_device_page.h"
+#include "hid/hid_path.h"
+#include "sim/sim_backend.h"
+#include "sim/sim_mouse.h"
+#include "shell/ui/button.h"
+#include "shell/ui/custom_controls.h"
+#include "shell/ui/edit.h"
+#include "shell/ui/progress.h"
+#include "shell/ui/ui_context.h"
+#include "shell/ui/window.h"
+#include "tests/support/temp_folder.h"
+
+namespace zintor::testing {
+
+struct PageUserFolder {
+  PageUserFolder() {
+    setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
+    setenv("ZINTOR_DATA_DIR", ZINTOR_DATA_DIR, 1);
+  }
+  ~PageUserFolder() { unsetenv("XDG_DATA_HOME"); }
+  TempFolder home;
+};
+
+class MousePage : public ::testing::Test {
+ protected:
+  explicit MousePage(sim::MouseModel model = sim::MouseModel::Cable, sim::MouseConfig config = {},
+                     const char* layout = "XML/DeviceXml/mousedevice.xml")
+      : mouse(std::make_shared<sim::SimMouse>("mouse", model, config)), layout_(layout) {
+    backend.Add(mouse);
+    ui::RegisterCustomControls(context.Factory());
+    devices::RegisterDeviceControls(context.Factory());
+    context.SetSkinFolder(QStringLiteral(ZINTOR_DATA_DIR "/skin"));
+  }
+
+  void SetUp() override {
+    window = std::make_unique<ui::Window>(context);
+    ASSERT_TRUE(window->Build(layout_, QStringLiteral("MouseWnd")));
+    device = dynamic_cast<devices::CTessarinMouseDevice*>(window->Root());
+    ASSERT_NE(device, nullptr);
+    // As the shell sets up a page.
+    device->UseBackend(backend);
+    device->Logic().Transport().SetSleepFunction([](std::chrono::milliseconds) {});
+    device->SetPageLayoutFile(layout_);
+    device->SetKeyCount(11);
+    device->SetZoneCount(15);
+    device->SetRowIndex(0);
+    device->InitPage();
+    window->setAttribute(Qt::WA_DontShowOnScreen);
+    window->show();
+  }
+
+  void TearDown() override { window.reset(); }
+
+  std::string PathOf(uint16_t interfaceNumber, uint16_t collection) const {
+    const hid::HidAttributes a = mouse->Attributes();
+    return hid::FormatInterfacePath(std::string(sim::kSimPathPrefix) + mouse->Name(),
+                                    {a.vendorId, a.productId, interfaceNumber, collection});
+  }
+  void Connect() {
+    ASSERT_TRUE(device->AttachCommand(PathOf(mouse->CommandInterface(), mouse->CommandCollection()),
+                                      mouse->IsReceiver()));
+    device->OnConnected();
+    ASSERT_TRUE(device->Logic().SettingsRead());
+  }
+  bool OpenNotifications() {
+    return device->OpenNotification(PathOf(mouse->NotificationInterface(), mouse->NotificationCollection()),
+                                    mouse->IsReceiver() ? devices::kNotifyReceiver : devices::kNotifyCable);
+  }
+
+  template <class T>
+  T* Find(const QString& name) {
+    T* control = window->Find<T>(name);
+    EXPECT_NE(control, nullptr) << name.toStdString();
+    return control;
+  }
+  template <class T>
+  T* Find(const char* prefix, int number) {
+    return Find<T>(QString::fromLatin1(prefix) + QString::number(number));
+  }
+  void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, 4)); }
+
+  std::vector<uint8_t> MouseRecord() const {
+    const std::vector<uint8_t> memory = mouse->MemorySnapshot().settings;
+    return {memory.begin(), memory.begin() + 91};
+  }
+
+  PageUserFolder folder;
+  sim::SimBackend backend;
+  std::shared_ptr<sim::SimMouse> mouse;
+  ui::UiContext context;
+  std::unique_ptr<ui::Window> window;
+  devices::CTessarinMouseDevice* device = nullptr;
+
+ private:
+  QString layout_;
+};
+
+}  // namespace zintor::testing

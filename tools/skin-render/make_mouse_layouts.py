@@ -1,0 +1,202 @@
+#!/usr/bin/env python3
+"""Writes the mouse page layouts (data/skin/XML/DeviceXml/mousedevice.xml and
+mousedevice1.xml) from one description, so that the two stay alike: the
+second also carries the fixed-range DPI controls ("numra_DPI_...").
+
+The button and zone rectangles come from make_mouse_images.py. Run from
+anywhere; rewrites the files.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_mouse_images  # noqa: E402  the picture's rectangles
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "skin", "XML", "DeviceXml")
+IMG = "images/mouse/"
+PICTURE_X = 10  # the picture's offset inside the select panel
+
+KEYS = [make_mouse_images.KEYS[k] for k in sorted(make_mouse_images.KEYS)]
+ZONES = [(round(x - make_mouse_images.ZONE_SIZE / 2), round(y - make_mouse_images.ZONE_SIZE / 2))
+         for (x, y) in make_mouse_images.zone_centres()]
+STAGE_COLOURS = ["#FFFF0000", "#FF00FF00", "#FF0000FF", "#FFFFFF00", "#FF00FFFF", "#FFFF00FF", "#FFFFFFFF"]
+RATES = ["125 Hz", "250 Hz", "500 Hz", "1000 Hz", "2000 Hz", "4000 Hz"]
+
+TEXT = 'textcolor="#FFE6E9EF"'
+DIM = 'textcolor="#FF8A93A3"'
+PANEL = 'bkcolor="#FF1F2228" borderround="8,8"'
+CHECK = ('normalimage="%scheck_off.png" selectedimage="%scheck_on.png" disabledimage="%scheck_off.png"'
+         % (IMG, IMG, IMG))
+CHECK_WITH_TEXT = ("normalimage=\"file='%scheck_off.png' dest='0,3,16,19'\" "
+                   "selectedimage=\"file='%scheck_on.png' dest='0,3,16,19'\"" % (IMG, IMG))
+RADIO = 'normalimage="%sradio_off.png" selectedimage="%sradio_on.png"' % (IMG, IMG)
+CHOICE = ('bkcolor="#FF2A2E36" selectedbkcolor="#FF0099FF" hotbkcolor="#FF353A44" textcolor="#FFE6E9EF" '
+          'selectedtextcolor="#FFFFFFFF" align="center" borderround="6,6"')
+SLIDER = ('bkcolor="#FF2A2E36" fgcolor="#FF0099FF" thumbsize="14,14" thumbimage="%sthumb.png" '
+          'padding="0,4,0,4"' % IMG)
+EDIT = ('bkcolor="#FF2A2E36" bordercolor="#FF3A404A" bordersize="1" textpadding="6,0,6,0" textcolor="#FFE6E9EF" '
+        'disabledtextcolor="#FFB8C0CC"')
+
+
+def key_buttons():
+    lines = []
+    for i, (x, y, w, h) in enumerate(KEYS):
+        lines.append('<DeviceKeyButton name="key_%d" pos="%d,%d,%d,%d" hotimage="file=\'%skey_hot.png\' corner=\'6,6,6,6\'" '
+                     'keysetimage="file=\'%skey_set.png\' dest=\'0,0,8,8\'" '
+                     'keyunsetimage="file=\'%skey_unset.png\' dest=\'0,0,8,8\'"/>'
+                     % (i, x + PICTURE_X, y, w, h, IMG, IMG, IMG))
+    for i, (x, y) in enumerate(ZONES):
+        lines.append('<DeviceKeyButton name="light_%d" pos="%d,%d,14,14" mouse="false" lightimage="%szone_light.png"/>'
+                     % (i, x + PICTURE_X, y, IMG))
+    return lines
+
+
+def stage_rows(numra):
+    lines = []
+    for s in range(7):
+        lines += [
+            '<HorizontalLayout height="32" childpadding="8" childvalign="vcenter">',
+            '  <CheckBox name="DPI_enable_check_%d" width="16" height="16" %s/>' % (s, CHECK),
+            '  <Label text="%d" width="14" height="20" %s/>' % (s + 1, DIM),
+            '  <HorizontalLayout name="DPI_layout_%d" height="28" childpadding="8" childvalign="vcenter">' % s,
+            '    <Option name="DPI_select_check_%d" group="DPI_select" width="16" height="16" %s/>' % (s, RADIO),
+            '    <Slider name="DPI_slider_%d" min="50" max="26000" step="50" height="22" %s/>' % (s, SLIDER),
+            '    <CDPIEditUI name="DPI_edit_%d" width="64" height="24" numberonly="true" maxchar="5" %s/>' % (s, EDIT),
+            '    <Button name="DPI_color_option_%d" width="22" height="22" bkcolor="%s" borderround="11,11" '
+            'bordercolor="#FF3A404A" bordersize="1"/>' % (s, STAGE_COLOURS[s]),
+            '  </HorizontalLayout>',
+            '</HorizontalLayout>',
+        ]
+    if numra:
+        lines.append('<Label text="Fixed-range DPI" height="22" %s/>' % DIM)
+        for s in range(2):
+            lines += [
+                '<HorizontalLayout height="30" childpadding="8" childvalign="vcenter">',
+                '  <Slider name="numra_DPI_slider_%d" min="200" max="6500" step="50" height="22" %s/>' % (s, SLIDER),
+                '  <Edit name="numra_DPI_edit_%d" width="64" height="24" numberonly="true" maxchar="4" %s/>' % (s, EDIT),
+                '</HorizontalLayout>',
+            ]
+    return lines
+
+
+def choices(prefix, texts, group, height=28, extra=""):
+    out = ['<HorizontalLayout height="%d" childpadding="6"%s>' % (height, extra)]
+    for n, text in enumerate(texts):
+        out.append('  <Option name="%s%d" group="%s" text="%s" height="%d" %s/>' % (prefix, n, group, text, height, CHOICE))
+    out.append('</HorizontalLayout>')
+    return out
+
+
+def combo(name, items, unit):
+    out = ['<Combo name="%s" width="150" height="28" itemheight="24" %s>' % (name, EDIT)]
+    for value in items:
+        out.append('  <Item text="%d %s" userdata="%d"/>' % (value, unit, value))
+    out.append('</Combo>')
+    return out
+
+
+def titled(title, body):
+    return ['<Label text="%s" height="22" %s/>' % (title, DIM)] + body
+
+
+def indent(lines, n):
+    return [" " * n + line for line in lines]
+
+
+def page(numra):
+    root = "mouse_device1" if numra else "mouse_device"
+    performance = (['<VerticalLayout inset="14,10,14,10" childpadding="4" %s>' % PANEL,
+                    '  <Label text="DPI stages" height="24" %s font="1"/>' % TEXT]
+                   + indent(stage_rows(numra), 2)
+                   + indent(titled("Report rate", choices("polling_rate_option_", RATES, "polling_rate")), 2)
+                   + ['  <Slider name="polling_rate_slider" min="0" max="5" height="22" %s/>' % SLIDER,
+                      '</VerticalLayout>'])
+    sensor = (['<VerticalLayout childpadding="6" inset="0,8,0,0">']
+              + indent(titled("Lift-off distance", choices("Silent_Altitude_option_", ["Low", "High"], "lift")), 2)
+              + indent(titled("Angle snapping", choices("Linear_Calibration_option_", ["Off", "On"], "snap")), 2)
+              + indent(titled("Motion sync", choices("motion_sync_option_", ["Off", "On"], "sync")), 2)
+              + indent(titled("Lift-off sensor", choices("sensor_lif_option_", ["Off", "On"], "lif")), 2)
+              + ['</VerticalLayout>'])
+    power = (['<VerticalLayout childpadding="6" inset="0,8,0,0">']
+             + indent(titled("Sleep after", combo("Dormancy_combo_timeSelect", [1, 2, 3, 5, 10, 15, 20, 30], "min")), 2)
+             + ['  <Slider name="Dormancy_slider" min="1" max="30" height="22" %s/>' % SLIDER,
+                '  <VerticalLayout name="deep_sleep_Layout" height="58" childpadding="6">']
+             + indent(titled("Deep sleep", choices("deep_sleep_option_", ["Off", "On"], "deep")), 4)
+             + ['  </VerticalLayout>',
+                '  <HorizontalLayout name="deep_sleep_Layout1" height="22">',
+                '    <Label text="Deep sleep saves the battery through the receiver." height="22" %s/>' % DIM,
+                '  </HorizontalLayout>',
+                '</VerticalLayout>'])
+    buttons = (['<VerticalLayout childpadding="6" inset="0,8,0,0">']
+               + indent(titled("Key response", combo("Key_Delay_combo_timeSelect", [0, 2, 4, 8, 12, 16], "ms")), 2)
+               + ['  <Slider name="Key_Delay_slider" min="0" max="16" height="22" %s/>' % SLIDER]
+               + indent(titled("Debounce", combo("Anti_Shake_combo_timeSelect", [0, 1, 2, 3, 4, 5], "ms")), 2)
+               + ['</VerticalLayout>'])
+    system = (['<VerticalLayout inset="14,10,14,10" childpadding="6" %s>' % PANEL,
+               '  <HorizontalLayout name="mouse_option_layout" height="30" childpadding="6">']
+              + ['    <Option name="mouse_device_seting_option_%d" group="mouse_setting_tab" text="%s" height="30" %s%s/>'
+                 % (n, t, CHOICE, ' selected="true"' if n == 0 else "") for n, t in enumerate(["Sensor", "Power", "Buttons"])]
+              + ['  </HorizontalLayout>',
+                 '  <TabLayout name="mouse_device_seting_layout">']
+              + indent(sensor + power + buttons, 4)
+              + ['  </TabLayout>', '</VerticalLayout>'])
+    cursor = (['<VerticalLayout inset="14,10,14,10" childpadding="6" %s>' % PANEL,
+               '  <Label text="Pointer and wheel (kept in the profile)" height="24" %s font="1"/>' % TEXT]
+              + indent(titled("Pointer speed", ['<Slider name="pointer_speed_slider" min="1" max="20" height="22" %s/>' % SLIDER]), 2)
+              + ['  <CheckBox name="pointer_precision_check" text="Enhance pointer precision" height="22" '
+                 'textpadding="24,0,0,0" %s %s/>' % (TEXT, CHECK_WITH_TEXT),
+                 ]
+              + indent(titled("Lines per wheel step", ['<Slider name="scroll_speed_slider" min="1" max="20" height="22" %s/>' % SLIDER]), 2)
+              + ['  <CheckBox name="scrolls_page_check" text="One page per wheel step" height="22" '
+                 'textpadding="24,0,0,0" %s %s/>' % (TEXT, CHECK_WITH_TEXT)]
+              + indent(titled("Double-click speed", ['<Slider name="double_click_slider" min="200" max="900" height="22" %s/>' % SLIDER]), 2)
+              + ['</VerticalLayout>'])
+    lighting = ['<VerticalLayout inset="14,10,14,10" %s>' % PANEL,
+                '  <TabLayout name="device_key_function_switch">',
+                '    <Container name="LightControlItem">',
+                '      <Label text="Lighting" height="24" %s font="1"/>' % TEXT,
+                '    </Container>',
+                '    <VerticalLayout childpadding="6">',
+                '      <Label text="Buttons" height="24" %s font="1"/>' % TEXT,
+                '      <Container name="KeySetControlItem" height="120" visible="false"/>',
+                '      <List name="device_setkeyinfo_list" bkcolor="#00000000" itemheight="25" itemhotbkcolor="#FF2A2E36" '
+                'itemselectedbkcolor="#FF2A2E36"/>',
+                '    </VerticalLayout>',
+                '    <Container/>',
+                '  </TabLayout>',
+                '</VerticalLayout>']
+    macros = ['<VerticalLayout inset="14,10,14,10" childpadding="8" %s>' % PANEL,
+              '  <Container name="MacroControlItem"/>',
+              '  <Container name="ShootControlItem" height="120"/>',
+              '</VerticalLayout>']
+    about = ['<VerticalLayout inset="14,10,14,10" %s>' % PANEL,
+             '  <Label text="Tri-mode gaming mouse" height="24" %s font="1"/>' % TEXT,
+             '</VerticalLayout>']
+
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             '<!-- The mouse page. Written by tools/skin-render/make_mouse_layouts.py: change it there. -->',
+             '<TessarinMouseDevice name="%s" bkcolor="#FF16181D" inset="12,10,12,10" childpadding="12">' % root,
+             '  <VerticalLayout width="330" childpadding="8">',
+             '    <Container name="DeviceProfileItem" height="44" %s/>' % PANEL,
+             '    <SelectPanel name="SelectPanel" height="420" bkimage="file=\'%smouse_body.png\' dest=\'%d,0,%d,420\'">'
+             % (IMG, PICTURE_X, PICTURE_X + 300)]
+    lines += indent(key_buttons(), 6)
+    lines += ['    </SelectPanel>',
+              '    <Label name="device_tishi_info" text="Click a button of the mouse to change what it does." height="20" %s/>' % DIM,
+              '  </VerticalLayout>',
+              '  <TabLayout name="device_function_switch">']
+    for body in (lighting, macros, cursor, performance, system, about):
+        lines += indent(body, 4)
+    lines += ['  </TabLayout>', '</TessarinMouseDevice>', '']
+    return "\n".join(lines)
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for name, numra in (("mousedevice.xml", False), ("mousedevice1.xml", True)):
+        with open(os.path.join(OUT, name), "w", encoding="utf-8") as f:
+            f.write(page(numra))
+
+
+if __name__ == "__main__":
+    main()
