@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "devices/current_profile.h"
 #include "hid/device_ids.h"
 #include "platform/folders.h"
 #include "platform/trace.h"
 #include "profiles/document_paths.h"
 #include "profiles/json_document.h"
 #include "profiles/lighting_documents.h"
+#include "profiles/profile_operations.h"
 #include "protocol/notification.h"
 
 namespace zintor::devices {
@@ -61,6 +61,16 @@ DeviceResult NotConnected() { return DeviceResult{protocol::kResultNoReply, fals
 DeviceResult Refused() { return DeviceResult{protocol::kResultSuccess, false, false, true}; }
 
 bool IsStage(int stage) { return stage >= 0 && stage < static_cast<int>(kStageCount); }
+
+}  // namespace
+
+std::string SelectedProfileUuid(std::string_view typeWord) {
+  profiles::ProfileOperations operations(profiles::UserProfileFolder(typeWord));
+  if (!operations.Open().Ok()) return {};
+  return operations.CurrentUuid();
+}
+
+namespace {
 
 }  // namespace
 
@@ -140,7 +150,7 @@ std::string MouseDeviceLogic::CurrentDocumentPath() const {
 }
 
 void MouseDeviceLogic::LoadProfileDocument() {
-  const std::string id = profileIdSource_ ? profileIdSource_() : CurrentProfileUuid(kMouseTypeWord);
+  const std::string id = profileIdSource_ ? profileIdSource_() : SelectedProfileUuid(kMouseTypeWord);
   if (!id.empty()) profileId_ = id;
   if (profileId_.empty()) return;
   profileData_.SetFilePath(CurrentDocumentPath());
@@ -413,6 +423,11 @@ DeviceResult MouseDeviceLogic::SetReportRate(uint16_t choice) {
 DeviceResult MouseDeviceLogic::SetSystemStage(size_t index, uint16_t value) {
   if (index >= entry::kCount) return Refused();
   SystemStageEntry(systemStages_, index) = value;
+  return CommitChange();
+}
+
+DeviceResult MouseDeviceLogic::SetLighting(const profiles::LIGHT_INFO& light) {
+  profileData_.SetLightInfo(light);
   return CommitChange();
 }
 

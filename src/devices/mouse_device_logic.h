@@ -21,6 +21,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -81,6 +82,10 @@ class MouseDeviceListener {
   virtual void OnRestartZoneAnimation() {}
 };
 
+// The selected profile of the kind's "ProfileList.ini", the list made on
+// first use as the profile panel makes it; empty when there is none.
+std::string SelectedProfileUuid(std::string_view typeWord);
+
 // The logical keys' default codes, by which LocateKeys finds them in the
 // mouse's key table.
 extern const std::array<std::array<uint8_t, 3>, kLogicalKeyCount> kLogicalKeyDefaultCodes;
@@ -99,7 +104,7 @@ class MouseDeviceLogic {
 
   void SetListener(MouseDeviceListener* listener) { listener_ = listener; }
   // Where the current profile's identifier comes from (the profile panel).
-  // By default the selected profile of "ProfileList.ini".
+  // By default SelectedProfileUuid.
   void SetProfileIdSource(std::function<std::string()> source) { profileIdSource_ = std::move(source); }
 
   // ---- channels -----------------------------------------------------------
@@ -188,6 +193,8 @@ class MouseDeviceLogic {
   DeviceResult SetReportRate(uint16_t choice);
   // One entry of the system settings (0 to 18).
   DeviceResult SetSystemStage(size_t entry, uint16_t value);
+  // The lighting record of the profile (mode index, brightness, speed, ...).
+  DeviceResult SetLighting(const profiles::LIGHT_INFO& light);
   // The whole system settings at once.
   DeviceResult SetSystemStages(const profiles::MOUSE_SYSTEM_STAGES& stages);
   // Several stages at once, as the page changes them.

@@ -10,6 +10,7 @@
 #include "profiles/json_document.h"
 #include "shell/ui/container.h"
 #include "shell/ui/list.h"
+#include "shell/profile_panel/device_profile_ui.h"
 #include "shell/ui/render.h"
 
 namespace zintor::testing {
@@ -269,6 +270,32 @@ TEST_F(MousePage, NumraDpiControlsOnlyLimitTheValue) {
   edit->Notify(QStringLiteral("killfocus"));
   EXPECT_EQ(edit->Text(), QStringLiteral("200"));
   EXPECT_TRUE(mouse->ReceivedLog().empty());
+}
+
+TEST_F(MousePage, TheLightingPanelChangesTheRecord) {
+  Connect();
+  auto* brightness = Find<ui::Slider>(QStringLiteral("deng_light_slider"));
+  brightness->SetValue(2);
+  brightness->Notify(QStringLiteral("valuechanged"));
+  EXPECT_TRUE(device->LastResult().Ok());
+  EXPECT_EQ(MouseRecord()[2], 2);
+  EXPECT_EQ(device->Logic().ProfileData().GetLightInfo().brightness, 2);
+}
+
+TEST_F(MousePage, ASelectedProfileIsLoadedShownAndWritten) {
+  Connect();
+  auto* panel = window->Find<profile_panel::CDeviceProfileUI>(QStringLiteral("DeviceProfileItem"));
+  ASSERT_NE(panel, nullptr);
+  const std::string first = device->Logic().ProfileId();
+  EXPECT_EQ(panel->GetCurrentUuid(), first);
+  ASSERT_TRUE(panel->AddProfile().Ok());
+  // The user picks the new profile; the panel carries it out 400 ms later.
+  panel->SelectProfile(1, true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return device->Logic().ProfileId() != first; }, 5000));
+  EXPECT_EQ(device->Logic().ProfileId(), panel->GetCurrentUuid());
+  // The new profile holds the defaults: stage 0 is code 8 (500 DPI).
+  EXPECT_EQ(MouseRecord()[14 + 2], 8);
+  EXPECT_EQ(Find<ui::Edit>("DPI_edit_", 0)->Text(), QStringLiteral("500"));
 }
 
 // Pictures of the page for looking at: written to $ZINTOR_RENDER_DIR when set.

@@ -133,7 +133,7 @@ TEST(MouseFirstUse, TheSelectedProfileOfAnExistingList) {
   ASSERT_TRUE(profiles::WriteJsonDocument(profiles::ProfileListPath("mouse"), list));
   devices::MouseDeviceLogic other;
   other.LoadProfileDocument();
-  EXPECT_EQ(other.ProfileId(), "");
+  EXPECT_EQ(other.ProfileId().find('/'), std::string::npos) << other.ProfileId();
 }
 
 class ReceiverWithoutMouse : public MouseFixture {

@@ -153,9 +153,7 @@ def page(numra):
               + ['</VerticalLayout>'])
     lighting = ['<VerticalLayout inset="14,10,14,10" %s>' % PANEL,
                 '  <TabLayout name="device_key_function_switch">',
-                '    <Container name="LightControlItem">',
-                '      <Label text="Lighting" height="24" %s font="1"/>' % TEXT,
-                '    </Container>',
+                '    <LightControl name="LightControlItem"><LightSetControlUI/></LightControl>',
                 '    <VerticalLayout childpadding="6">',
                 '      <Label text="Buttons" height="24" %s font="1"/>' % TEXT,
                 '      <Container name="KeySetControlItem" height="120" visible="false"/>',
@@ -177,12 +175,13 @@ def page(numra):
              '<!-- The mouse page. Written by tools/skin-render/make_mouse_layouts.py: change it there. -->',
              '<TessarinMouseDevice name="%s" bkcolor="#FF16181D" inset="12,10,12,10" childpadding="12">' % root,
              '  <VerticalLayout width="330" childpadding="8">',
-             '    <Container name="DeviceProfileItem" height="44" %s/>' % PANEL,
+             '    <DeviceProfileUI height="110"/>',
              '    <SelectPanel name="SelectPanel" height="420" bkimage="file=\'%smouse_body.png\' dest=\'%d,0,%d,420\'">'
              % (IMG, PICTURE_X, PICTURE_X + 300)]
     lines += indent(key_buttons(), 6)
-    lines += ['    </SelectPanel>',
-              '    <Label name="device_tishi_info" text="Click a button of the mouse to change what it does." height="20" %s/>' % DIM,
+    lines += ['      <Label name="device_tishi_info" pos="0,0,330,16" mouse="false" '
+              'text="Click a button of the mouse to change what it does." %s/>' % DIM,
+              '    </SelectPanel>',
               '  </VerticalLayout>',
               '  <TabLayout name="device_function_switch">']
     for body in (lighting, macros, cursor, performance, system, about):

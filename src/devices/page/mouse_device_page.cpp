@@ -5,9 +5,16 @@
 #include <algorithm>
 #include <array>
 
-#include "devices/current_profile.h"
 #include "devices/page/dpi_edit.h"
 #include "keys/display_text.h"
+#include "lighting/lighting_kind.h"
+#include "lighting/light_modes.h"
+#include "profiles/lighting_documents.h"
+#include "profiles/profile_panel_actions.h"
+#include "shell/panels/light_control_ui.h"
+#include "shell/panels/light_panel_listener.h"
+#include "shell/panels/panel_controls.h"
+#include "shell/profile_panel/device_profile_ui.h"
 #include "platform/trace.h"
 #include "shell/ui/button.h"
 #include "shell/ui/combo.h"
@@ -115,8 +122,27 @@ class CTessarinMouseDevice::Listener : public MouseDeviceListener {
   CTessarinMouseDevice& owner_;
 };
 
+// What the page's panels ask of the device.
+class CTessarinMouseDevice::Panels : public profiles::ProfilePanelHost, public panels::LightPanelListener {
+ public:
+  explicit Panels(CTessarinMouseDevice& owner) : owner_(owner) {}
+  void SwitchToProfile(const std::string&) override { owner_.SwitchToProfile(); }
+  void ProfileWasReset(const std::string&) override { owner_.SwitchToProfile(); }
+  void ProfileListChanged() override {
+    if (auto* panel = owner_.ProfilePanel()) panel->RefreshProfileList();
+  }
+  bool HasDevice() const override { return owner_.logic_->IsConnected(); }
+  profiles::LIGHT_INFO GetLightingEffect() override { return owner_.logic_->ProfileData().GetLightInfo(); }
+  void SetLightingEffect(const profiles::LIGHT_INFO& info) override {
+    owner_.lastResult_ = owner_.logic_->SetLighting(info);
+  }
+
+ private:
+  CTessarinMouseDevice& owner_;
+};
+
 CTessarinMouseDevice::CTessarinMouseDevice(QWidget* parent)
-    : CTessarinUSBDevice(parent), listener_(std::make_unique<Listener>(*this)) {
+    : CTessarinUSBDevice(parent), listener_(std::make_unique<Listener>(*this)), panels_(std::make_unique<Panels>(*this)) {
   kind_ = hid::kKindMouse;
   SetTypeWord(kMouseTypeWord);
   logic_ = std::make_unique<MouseDeviceLogic>();
@@ -126,6 +152,10 @@ CTessarinMouseDevice::CTessarinMouseDevice(QWidget* parent)
 }
 
 CTessarinMouseDevice::~CTessarinMouseDevice() {
+  // The panels are children of the page and go after this body: they must
+  // not reach the device any more.
+  if (auto* panel = LightingPanel()) panel->SetListener(nullptr);
+  if (auto* panel = ProfilePanel()) panel->SetHost(nullptr);
   // The threads end before anything they could signal goes.
   logic_->CloseNotification(kNotifyCable);
   logic_->CloseNotification(kNotifyReceiver);
@@ -139,7 +169,12 @@ void CTessarinMouseDevice::UseBackend(hid::HidBackend& backend) {
 void CTessarinMouseDevice::ConnectLogic() {
   logic_->SetListener(listener_.get());
   logic_->SetModelIndex(GetModelIndex());
-  logic_->SetProfileIdSource([this] { return ProfileId().empty() ? CurrentProfileUuid(kMouseTypeWord) : ProfileId(); });
+  // The profile panel says which profile is current; without one, the
+  // shell's setting or else the kind's list.
+  logic_->SetProfileIdSource([this] {
+    if (auto* panel = ProfilePanel()) return panel->GetCurrentUuid();
+    return ProfileId().empty() ? SelectedProfileUuid(kMouseTypeWord) : ProfileId();
+  });
   // Called on a notification thread: only posts the dispatch to the
   // interface thread. The threads are stopped before this object goes.
   logic_->SetNotificationSignal([this] {
@@ -165,8 +200,40 @@ bool CTessarinMouseDevice::ReopenNotification(const std::string& path, int kind)
 
 // ---- operations ------------------------------------------------------------------------
 
+profile_panel::CDeviceProfileUI* CTessarinMouseDevice::ProfilePanel() {
+  return Child<profile_panel::CDeviceProfileUI>(QStringLiteral("DeviceProfileItem"));
+}
+
+panels::CLightControlUI* CTessarinMouseDevice::LightingPanel() {
+  return Child<panels::CLightControlUI>(QStringLiteral("LightControlItem"));
+}
+
+void CTessarinMouseDevice::InitPanels() {
+  if (auto* panel = ProfilePanel()) {
+    panel->SetDeviceType(hid::kKindMouse);
+    panel->SetFolders(GetUserFolder(), GetDefaultDocumentPath());
+    panel->SetHost(panels_.get());
+    panel->InitProfileList();
+    panel->SelectTab(profile_panel::kTabLighting);
+    SetProfileId(panel->GetCurrentUuid());
+  }
+  if (auto* panel = LightingPanel()) {
+    panel->SetLightingKind(lighting::kMouseLightingKind);
+    panel->FillModes(lighting::LoadLightModeList(kMouseTypeWord, profiles::kMouseLightingIndex));
+    panel->SetListener(panels_.get());
+  }
+}
+
+void CTessarinMouseDevice::SwitchToProfile() {
+  if (auto* panel = ProfilePanel()) SetProfileId(panel->GetCurrentUuid());
+  logic_->LoadProfileDocument();
+  if (logic_->SettingsRead()) lastResult_ = logic_->WriteSettings(0, 0);
+  ShowSettings();
+}
+
 void CTessarinMouseDevice::InitPage() {
   CTessarinUSBDevice::InitPage();
+  InitPanels();
   for (int s = 0; s < static_cast<int>(kStageCount); ++s) {
     if (auto* slider = Child<ui::Slider>(Indexed(kDpiSlider, s))) slider->SetRange(kMinDpi, kMaxDpi);
     if (auto* edit = Child<ui::Edit>(Indexed(kDpiEdit, s))) edit->SetEnabled(false);
@@ -295,6 +362,7 @@ void CTessarinMouseDevice::ShowSettings() {
       check->SetSelected(v != 0, false);
     }
   }
+  if (auto* panel = LightingPanel()) panel->ShowLightInfo(logic_->ProfileData().GetLightInfo());
   UpdateKeyCaptions();
 }
 
@@ -523,6 +591,8 @@ void RegisterDeviceControls(ui::ControlFactory& factory) {
   factory.Register(QStringLiteral("TessarinUSBDevice"), [] { return new CTessarinUSBDevice; });
   factory.Register(QStringLiteral("TessarinMouseDevice"), [] { return new CTessarinMouseDevice; });
   factory.Register(QStringLiteral("CDPIEditUI"), [] { return new CDPIEditUI; });
+  profile_panel::RegisterProfilePanel(factory);
+  panels::RegisterPanelControls(factory);
 }
 
 }  // namespace zintor::devices

@@ -16,6 +16,12 @@
 
 namespace zintor::ui {
 class ControlFactory;
+}
+namespace zintor::panels {
+class CLightControlUI;
+}
+namespace zintor::profile_panel {
+class CDeviceProfileUI;
 }  // namespace zintor::ui
 
 namespace zintor::devices {
@@ -83,6 +89,7 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
 
  private:
   class Listener;
+  class Panels;
 
   void ConnectLogic();
   void ApplyStageEnableRule();
@@ -95,7 +102,16 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   bool OnValueEvent(const ui::Notification& n, const std::string& name);
   void Commit(const DeviceResult& result) { lastResult_ = result; }
 
+  // The page's profile panel ("DeviceProfileItem") and lighting panel
+  // ("LightControlItem"), when the layout has them.
+  profile_panel::CDeviceProfileUI* ProfilePanel();
+  panels::CLightControlUI* LightingPanel();
+  void InitPanels();
+  // The device takes another profile's document: load, show, write.
+  void SwitchToProfile();
+
   std::unique_ptr<Listener> listener_;
+  std::unique_ptr<Panels> panels_;
   std::unique_ptr<MouseDeviceLogic> logic_;
   MouseShellEvents shellEvents_;
   int logoZone_ = -1;
@@ -103,7 +119,7 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
 };
 
 // Registers "TessarinUSBDevice", "TessarinMouseDevice" and "CDPIEditUI" with
-// the layouts' factory.
+// the layouts' factory, and the panels the page holds.
 void RegisterDeviceControls(ui::ControlFactory& factory);
 
 }  // namespace zintor::devices
