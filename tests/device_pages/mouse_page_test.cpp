@@ -298,6 +298,29 @@ TEST_F(MousePage, ASelectedProfileIsLoadedShownAndWritten) {
   EXPECT_EQ(Find<ui::Edit>("DPI_edit_", 0)->Text(), QStringLiteral("500"));
 }
 
+class RecordingPower : public devices::PowerDisplay {
+ public:
+  void UpdatePower(const devices::BatteryBlock& block) override { blocks.push_back(block); }
+  void ShowPowerGroup(bool shown) override { groupShown = shown; }
+  std::vector<devices::BatteryBlock> blocks;
+  bool groupShown = false;
+};
+
+TEST_F(ReceiverPage, TheBatteryGoesToThePowerDisplay) {
+  RecordingPower power;
+  device->SetPowerDisplay(&power);
+  device->SetBatteryShown(true);
+  EXPECT_TRUE(power.groupShown);
+  mouse->SetBattery(37, true);
+  Connect();
+  device->ReadBattery();
+  ASSERT_EQ(power.blocks.size(), 1u);
+  EXPECT_EQ(power.blocks[0].Level(), 37);
+  EXPECT_EQ(power.blocks[0].ChargeState(), 1);
+  EXPECT_TRUE(power.blocks[0].OnReceiver());
+  device->SetPowerDisplay(nullptr);
+}
+
 // Pictures of the page for looking at: written to $ZINTOR_RENDER_DIR when set.
 TEST_F(SecondReceiverPage, Pictures) {
   Connect();
