@@ -65,12 +65,9 @@ std::optional<std::vector<std::string>> SimBackend::EnumeratePaths() {
   std::vector<std::string> paths;
   for (const auto& device : Devices()) {
     if (!device->IsPlugged()) continue;
-    const hid::HidAttributes attributes = device->Attributes();
     for (const SimInterface& interface : device->Interfaces()) {
       for (size_t i = 0; i < interface.descriptor.collections.size(); ++i) {
-        const hid::InterfaceTags tags{attributes.vendorId, attributes.productId, interface.number,
-                                      static_cast<uint16_t>(i + 1)};
-        paths.push_back(hid::FormatInterfacePath(kSimPathPrefix + device->Name(), tags));
+        paths.push_back(device->PathOf(interface.number, static_cast<uint16_t>(i + 1)));
       }
     }
   }

@@ -13,7 +13,6 @@
 
 namespace zintor::sim {
 
-inline constexpr const char* kSimPathPrefix = "sim:";
 
 class SimBackend final : public hid::HidBackend {
  public:

@@ -1,5 +1,7 @@
 #include "sim/sim_device.h"
 
+#include "hid/hid_path.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -118,6 +120,20 @@ void SimDevice::SendInput(uint16_t interfaceNumber, uint16_t collectionNumber, s
 std::vector<ReceivedReport> SimDevice::ReceivedLog() const {
   std::lock_guard lock(mutex_);
   return log_;
+}
+
+std::string SimDevice::PathOf(uint16_t interfaceNumber, uint16_t collectionNumber) const {
+  return hid::FormatInterfacePath(kSimPathPrefix + name_,
+                                  {attributes_.vendorId, attributes_.productId, interfaceNumber, collectionNumber});
+}
+
+std::vector<std::vector<uint8_t>> SimDevice::ReceivedOn(uint16_t interfaceNumber, uint16_t collectionNumber) const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::vector<uint8_t>> reports;
+  for (const ReceivedReport& r : log_) {
+    if (r.interfaceNumber == interfaceNumber && r.collectionNumber == collectionNumber) reports.push_back(r.bytes);
+  }
+  return reports;
 }
 
 void SimDevice::ClearReceivedLog() {

@@ -19,6 +19,9 @@
 
 namespace zintor::sim {
 
+// Simulated devices are listed under "sim:<name>#vid_…&pid_…&mi_…&col…".
+inline constexpr const char* kSimPathPrefix = "sim:";
+
 struct SimInterface {
   uint16_t number = 0;
   std::vector<uint8_t> descriptorBytes;
@@ -83,7 +86,12 @@ class SimDevice : public std::enable_shared_from_this<SimDevice> {
   void SendInput(uint16_t interfaceNumber, uint16_t collectionNumber, std::vector<uint8_t> report,
                  std::chrono::milliseconds delay = std::chrono::milliseconds{0});
 
+  // The path under which the backend lists one of its collections.
+  std::string PathOf(uint16_t interfaceNumber, uint16_t collectionNumber) const;
+
   std::vector<ReceivedReport> ReceivedLog() const;
+  // The reports received on one collection, in order.
+  std::vector<std::vector<uint8_t>> ReceivedOn(uint16_t interfaceNumber, uint16_t collectionNumber) const;
   void ClearReceivedLog();
 
   // Called by the backend.

@@ -34,6 +34,12 @@ class SimMouse : public SimDevice {
   uint16_t CommandCollection() const;
   uint16_t NotificationInterface() const;
   uint16_t NotificationCollection() const;
+  std::string CommandPath() const { return PathOf(CommandInterface(), CommandCollection()); }
+  std::string NotificationPath() const { return PathOf(NotificationInterface(), NotificationCollection()); }
+  // The command reports received, in order.
+  std::vector<std::vector<uint8_t>> ReceivedCommands() const {
+    return ReceivedOn(CommandInterface(), CommandCollection());
+  }
 
   // Sends a notification code on the consumer collection.
   void Notify(uint16_t code);

@@ -61,20 +61,13 @@ class MousePage : public ::testing::Test {
 
   void TearDown() override { window.reset(); }
 
-  std::string PathOf(uint16_t interfaceNumber, uint16_t collection) const {
-    const hid::HidAttributes a = mouse->Attributes();
-    return hid::FormatInterfacePath(std::string(sim::kSimPathPrefix) + mouse->Name(),
-                                    {a.vendorId, a.productId, interfaceNumber, collection});
-  }
   void Connect() {
-    ASSERT_TRUE(device->AttachCommand(PathOf(mouse->CommandInterface(), mouse->CommandCollection()),
-                                      mouse->IsReceiver()));
+    ASSERT_TRUE(device->AttachCommand(mouse->CommandPath(), mouse->IsReceiver()));
     device->OnConnected();
     ASSERT_TRUE(device->Logic().SettingsRead());
   }
   bool OpenNotifications() {
-    return device->OpenNotification(PathOf(mouse->NotificationInterface(), mouse->NotificationCollection()),
-                                    mouse->IsReceiver() ? devices::kNotifyReceiver : devices::kNotifyCable);
+    return device->OpenNotification(mouse->NotificationPath(), mouse->IsReceiver() ? devices::kNotifyReceiver : devices::kNotifyCable);
   }
 
   template <class T>

@@ -69,15 +69,8 @@ class MouseFixture : public ::testing::Test {
     logic.SetListener(&listener);
   }
 
-  std::string PathOf(uint16_t interfaceNumber, uint16_t collection) const {
-    const hid::HidAttributes a = mouse->Attributes();
-    return hid::FormatInterfacePath(std::string(sim::kSimPathPrefix) + mouse->Name(),
-                                    {a.vendorId, a.productId, interfaceNumber, collection});
-  }
-  std::string CommandPath() const { return PathOf(mouse->CommandInterface(), mouse->CommandCollection()); }
-  std::string NotificationPath() const {
-    return PathOf(mouse->NotificationInterface(), mouse->NotificationCollection());
-  }
+  std::string CommandPath() const { return mouse->CommandPath(); }
+  std::string NotificationPath() const { return mouse->NotificationPath(); }
   int NotifyKind() const { return mouse->IsReceiver() ? devices::kNotifyReceiver : devices::kNotifyCable; }
 
   bool Attach() { return logic.AttachCommand(CommandPath(), mouse->IsReceiver()); }
@@ -90,11 +83,7 @@ class MouseFixture : public ::testing::Test {
 
   std::vector<protocol::Report> Requests() const {
     std::vector<protocol::Report> reports;
-    for (const sim::ReceivedReport& r : mouse->ReceivedLog()) {
-      if (r.interfaceNumber == mouse->CommandInterface() && r.collectionNumber == mouse->CommandCollection()) {
-        reports.push_back(protocol::ToReport(r.bytes));
-      }
-    }
+    for (const auto& bytes : mouse->ReceivedCommands()) reports.push_back(protocol::ToReport(bytes));
     return reports;
   }
   std::vector<Sent> Heads() const {

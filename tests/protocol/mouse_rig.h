@@ -49,24 +49,13 @@ class MouseRig {
     return true;
   }
 
-  std::string PathOf(uint16_t interfaceNumber, uint16_t collection) const {
-    const hid::HidAttributes a = mouse->Attributes();
-    return hid::FormatInterfacePath(std::string(sim::kSimPathPrefix) + mouse->Name(),
-                                    {a.vendorId, a.productId, interfaceNumber, collection});
-  }
-  std::string CommandPath() const { return PathOf(mouse->CommandInterface(), mouse->CommandCollection()); }
-  std::string NotificationPath() const {
-    return PathOf(mouse->NotificationInterface(), mouse->NotificationCollection());
-  }
+  std::string CommandPath() const { return mouse->CommandPath(); }
+  std::string NotificationPath() const { return mouse->NotificationPath(); }
 
   // The command reports the mouse received, in order.
   std::vector<protocol::Report> Sent() const {
     std::vector<protocol::Report> reports;
-    for (const sim::ReceivedReport& r : mouse->ReceivedLog()) {
-      if (r.interfaceNumber == mouse->CommandInterface() && r.collectionNumber == mouse->CommandCollection()) {
-        reports.push_back(protocol::ToReport(r.bytes));
-      }
-    }
+    for (const auto& bytes : mouse->ReceivedCommands()) reports.push_back(protocol::ToReport(bytes));
     return reports;
   }
   std::vector<Chunk> SentChunks() const {
