@@ -149,7 +149,8 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   std::mutex& ZoneLock() { return zoneLock_; }
   std::mutex& EffectLock() { return effectLock_; }
   // The zone records the preview's per-zone effects follow (a record whose
-  // present flag is set overrides the effect in its zone).
+  // present flag is set overrides the effect in its zone); the next
+  // ApplyLighting hands them to the preview.
   std::vector<profiles::LIGHT_INFO> ZoneRecords() const;
   void SetZoneRecords(const std::vector<profiles::LIGHT_INFO>& records);
 
