@@ -9,13 +9,16 @@ scripts/install-deps.sh
 jobs=$(nproc)
 
 # Test programs whose code runs threads.
-tsan_targets=(test_hid test_sim test_protocol test_monitor test_lighting test_devices)
+tsan_targets=(test_hid test_sim test_protocol test_monitor test_lighting test_devices test_device_pages)
+# Qt is not built for ThreadSanitizer: calls from inside it are not watched
+# (scripts/tsan-qt.supp). A page test starts the render tool (fork, exec).
+tsan_options="halt_on_error=1 die_after_fork=0 suppressions=$PWD/scripts/tsan-qt.supp"
 
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j"$jobs" --target "${tsan_targets[@]}"
 for target in "${tsan_targets[@]}"; do
   echo "== ThreadSanitizer: $target"
-  TSAN_OPTIONS="halt_on_error=1" "build/tsan/tests/${target#test_}/$target" --gtest_brief=1
+  QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="$tsan_options" "build/tsan/tests/${target#test_}/$target" --gtest_brief=1
 done
 
 cmake --preset asan >/dev/null

@@ -161,6 +161,8 @@ void MouseDeviceLogic::LoadProfileDocument() {
   systemStages_ = profileData_.GetMouseSystemStages();
   profileData_.GetLightInfo();
   profileData_.GetKeyList();
+  profileData_.LoadConfig(profileData_.GetConfigPath());
+  profileData_.GetLightEffects();
 }
 
 bool MouseDeviceLogic::SaveProfile() {

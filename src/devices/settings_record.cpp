@@ -28,8 +28,9 @@ MouseSettings DecodeSettingsRecord(const SettingsRecord& bytes, std::span<const 
   const int index = ModeIndexOfCode(modeCodes, bytes[record::kLightMode]);
   s.lightModeMatched = index >= 0;
   s.lightMode = index >= 0 ? static_cast<uint8_t>(index) : bytes[record::kLightMode];
-  s.brightness = bytes[record::kBrightness];
-  // A byte above 4 would make a negative speed; it reads as speed 0.
+  // Brightness and speed are levels 0 to 4 on both sides; a foreign byte is
+  // held at the ends rather than passed on to index a level table.
+  s.brightness = std::min<uint8_t>(bytes[record::kBrightness], kMaxLightBrightness);
   s.speed = static_cast<uint8_t>(kMaxLightSpeed - std::min<uint8_t>(bytes[record::kSpeed], kMaxLightSpeed));
   s.direction = bytes[record::kDirection];
   s.multiColour = bytes[record::kMultiColour];
@@ -55,7 +56,7 @@ SettingsRecord EncodeSettingsRecord(const SettingsRecord& image, const MouseSett
   out[record::kActiveProfile] = firstByte;
   const uint8_t index = s.lightMode >= kModeIndexLimit ? 0 : s.lightMode;
   out[record::kLightMode] = index < modeCodes.size() ? modeCodes[index] : index;
-  out[record::kBrightness] = s.brightness;
+  out[record::kBrightness] = std::min<uint8_t>(s.brightness, kMaxLightBrightness);
   out[record::kSpeed] = static_cast<uint8_t>(kMaxLightSpeed - std::min<uint8_t>(s.speed, kMaxLightSpeed));
   out[record::kDirection] = s.direction;
   out[record::kMultiColour] = s.multiColour;

@@ -43,6 +43,7 @@ inline constexpr size_t kLiftOff = 89;
 }  // namespace record
 
 inline constexpr uint8_t kMaxLightSpeed = 4;
+inline constexpr uint8_t kMaxLightBrightness = 4;
 // Lighting mode indexes of 12 and more have no code of their own on the mouse.
 inline constexpr uint8_t kModeIndexLimit = 12;
 

@@ -104,6 +104,12 @@ void LightingPreview::ClearReactive() {
   ClearReactiveLocked();
 }
 
+void LightingPreview::Restart() {
+  std::lock_guard zone(zoneLock_);
+  ClearReactiveLocked();
+  RestartEffect();
+}
+
 bool LightingPreview::TriggerReactive() {
   std::lock_guard zone(zoneLock_);
   if (EffectOfMode(settings_.mode) != PreviewEffect::Reactive) return false;

@@ -101,6 +101,9 @@ class LightingPreview {
   void SetCustomSequence(std::vector<profiles::LIGHT_EFFECT_STEP> entries);
   // Clears the reactive levels and seeds the ripple ring again.
   void ClearReactive();
+  // Starts the effect again from its beginning, as a new mode does: the
+  // still picture of an effect is then always the same number of steps in.
+  void Restart();
   // While the effect is the reactive one, lights every zone, each with a new
   // random rainbow colour (shown when multicolour is set); false otherwise.
   bool TriggerReactive();

@@ -9,6 +9,7 @@
 #include "profiles/document_paths.h"
 #include "profiles/json_access.h"
 #include "profiles/json_document.h"
+#include "profiles/lighting_documents.h"
 #include "profiles/record_fields.h"
 
 namespace zintor::profiles {
@@ -185,17 +186,7 @@ std::vector<LIGHT_EFFECT_STEP> CBasicProfiledata::GetLightEffects() {
   lightEffects_.clear();
   if (configDocument_.isNull()) return lightEffects_;
   const Json::Value& entry = PeekAt(PeekAt(Peek(configDocument_, "LightInfo"), deviceIndex_), lightInfo_.mode);
-  const std::string guid = TextOf(Peek(entry, "Guid"));
-  // An entry without "Guid" has no effect file; do not look for one named ".light".
-  if (guid.empty()) return lightEffects_;
-  const Json::Value effect = LoadJsonDocument(LightEffectPath(guid));
-  const Json::Value& steps = Peek(effect, "LEDEffectList");
-  for (Json::ArrayIndex i = 0; steps.isArray() && i < steps.size(); ++i) {
-    LIGHT_EFFECT_STEP step;
-    PeekFields(steps[i], kLightEffectStepFields, step);
-    PeekFields(steps[i], kLightEffectStepTimingFields, step);
-    lightEffects_.push_back(step);
-  }
+  lightEffects_ = LoadLightEffectSteps(TextOf(Peek(entry, "Guid")));
   return lightEffects_;
 }
 

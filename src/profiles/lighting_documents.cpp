@@ -1,6 +1,9 @@
 #include "profiles/lighting_documents.h"
 
+#include "profiles/document_paths.h"
 #include "profiles/json_access.h"
+#include "profiles/json_document.h"
+#include "profiles/record_fields.h"
 
 namespace zintor::profiles {
 namespace {
@@ -35,6 +38,21 @@ std::vector<DownloadedLightEffect> ReadDownloadedLightEffects(const Json::Value&
     effects.push_back({TextOf(Peek(row[i], "LightName")), TextOf(Peek(row[i], "Guid"))});
   }
   return effects;
+}
+
+std::vector<LIGHT_EFFECT_STEP> LoadLightEffectSteps(std::string_view guid) {
+  std::vector<LIGHT_EFFECT_STEP> result;
+  // An entry without "Guid" has no effect file; do not look for one named ".light".
+  if (guid.empty()) return result;
+  const Json::Value effect = LoadJsonDocument(LightEffectPath(guid));
+  const Json::Value& steps = Peek(effect, "LEDEffectList");
+  for (Json::ArrayIndex i = 0; steps.isArray() && i < steps.size(); ++i) {
+    LIGHT_EFFECT_STEP step;
+    PeekFields(steps[i], kLightEffectStepFields, step);
+    PeekFields(steps[i], kLightEffectStepTimingFields, step);
+    result.push_back(step);
+  }
+  return result;
 }
 
 }  // namespace zintor::profiles

@@ -8,7 +8,10 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "profiles/profile_records.h"
 
 namespace zintor::profiles {
 
@@ -31,5 +34,9 @@ std::vector<BuiltInLightMode> ReadBuiltInLightModes(const Json::Value& document,
 std::vector<std::string> ReadLightAreaNames(const Json::Value& document, int32_t lightingIndex);
 // "LightInfo"[lightingIndex] of a lighting configuration document.
 std::vector<DownloadedLightEffect> ReadDownloadedLightEffects(const Json::Value& document, int32_t lightingIndex);
+
+// The steps ("LEDEffectList") of the downloaded effect whose file the "Guid"
+// text names; empty for an empty text or a file that cannot be read.
+std::vector<LIGHT_EFFECT_STEP> LoadLightEffectSteps(std::string_view guid);
 
 }  // namespace zintor::profiles

@@ -27,7 +27,7 @@ TEST_F(MousePage, BindsTheKeyAndZoneButtonsOfThePicture) {
   EXPECT_EQ(device->KeyButton(11), nullptr);
   for (int z = 0; z < 15; ++z) {
     ASSERT_NE(device->ZoneButton(z), nullptr) << z;
-    EXPECT_EQ(device->GetZoneColour(z), (devices::ZoneColour{0xFF, 0xFF, 0xFF, 0xFF}));
+    // Painted from the start: with the profile's lighting (mouse_lighting_test).
     EXPECT_TRUE(device->ZoneButton(z)->Preview().on);
   }
   // Fewer zones than the picture has: the rest stay unbound.

@@ -15,6 +15,7 @@ SettingsRecord Sample() {
   SettingsRecord r{};
   std::iota(r.begin(), r.end(), uint8_t{100});  // every byte distinct
   r[record::kLightMode] = 0x09;
+  r[record::kBrightness] = 2;
   r[record::kSpeed] = 1;
   r[record::kActiveStage] = 3;
   r[record::kSleepTime] = 9;
@@ -26,7 +27,7 @@ TEST(SettingsRecord, Decoding) {
   EXPECT_EQ(s.activeProfile, 100);
   EXPECT_EQ(s.lightMode, 2);  // the index of code 0x09
   EXPECT_TRUE(s.lightModeMatched);
-  EXPECT_EQ(s.brightness, 102);
+  EXPECT_EQ(s.brightness, 2);
   EXPECT_EQ(s.speed, 3);  // 4 - 1
   EXPECT_EQ(s.red, 106);
   EXPECT_EQ(s.blue, 108);
@@ -116,14 +117,18 @@ TEST(SettingsRecord, StagesBeyondTheProfilesKeepTheImage) {
 TEST(SettingsRecord, OutOfRangeValuesAreHeldAtTheEnds) {
   MouseSettings s;
   s.speed = 9;
+  s.brightness = 200;
   s.sleepTime = 0;
   EXPECT_EQ(EncodeSettingsRecord({}, s, kModeCodes, 0)[record::kSpeed], 0);
+  EXPECT_EQ(EncodeSettingsRecord({}, s, kModeCodes, 0)[record::kBrightness], 4);
   EXPECT_EQ(EncodeSettingsRecord({}, s, kModeCodes, 0)[record::kSleepTime], 0);
   s.sleepTime = 1000;
   EXPECT_EQ(EncodeSettingsRecord({}, s, kModeCodes, 0)[record::kSleepTime], 255);
   SettingsRecord r{};
   r[record::kSpeed] = 200;
+  r[record::kBrightness] = 0xC8;
   EXPECT_EQ(DecodeSettingsRecord(r, kModeCodes).speed, 0);
+  EXPECT_EQ(DecodeSettingsRecord(r, kModeCodes).brightness, 4);
 }
 
 }  // namespace

@@ -52,6 +52,17 @@ TEST(PreviewRoundTest, SpeedZeroStepsOnEveryEighthTick) {
   EXPECT_EQ(preview.GetZoneColour(0), At(kRainbow[2], 255));
 }
 
+TEST(PreviewRoundTest, RestartBeginsTheEffectAgainWithTheSameMode) {
+  // The still picture of a page is always the same steps in.
+  LightingPreview preview(kMouseZoneCount);
+  preview.SetEffect(Info({.mode = 3, .direction = 1}));
+  for (int i = 0; i < 10; ++i) preview.StepEffect(0);
+  EXPECT_EQ(preview.GetZoneColour(0), At(kRainbow[10], 255));
+  preview.Restart();
+  preview.StepEffect(0);
+  EXPECT_EQ(preview.GetZoneColour(0), At(kRainbow[1], 255));
+}
+
 // ---- the custom sequence -----------------------------------------------------------
 
 TEST(CustomSequenceTest, PlaysEachEntryForItsDurationAndWraps) {

@@ -1,26 +1,66 @@
-// zintor-skin-render LAYOUT OUT.png [--scale DPI] [--lang FILE] [--skin DIR]
+// zintor-skin-render LAYOUT OUT.png [--scale DPI] [--lang FILE] [--skin DIR] [--data-home DIR]
 //
 // Renders a layout offscreen into a PNG, so that a layout can be looked at
 // without a display. The skin folder (images, "res.xml", nested layouts) is
 // --skin, or else the nearest folder above LAYOUT that holds "res.xml", or
 // else LAYOUT's own folder. Problems of the layout are printed with file and
 // line; the picture is still written.
+//
+// A device page (a layout of the device page table) is set up as the program
+// sets it up, so that it shows the current profile, its lighting among it.
+// The profiles are those of --data-home (the folder that holds "Pyrel
+// Device"); without it, of a throwaway folder, so that rendering never
+// writes into the user's own: the page then shows the default profile.
 // Exit status: 0 clean, 1 the layout had errors, 2 usage, 3 nothing to write.
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 
 #include "devices/page/mouse_device_page.h"
+#include "hid/supported_interfaces.h"
 #include "shell/ui/render.h"
 #include "shell/ui/ui_context.h"
+#include "shell/ui/window.h"
 
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: zintor-skin-render LAYOUT OUT.png [--scale 96|144] [--lang FILE] [--skin DIR]\n");
+  std::fprintf(stderr,
+               "usage: zintor-skin-render LAYOUT OUT.png [--scale 96|144] [--lang FILE] [--skin DIR] "
+               "[--data-home DIR]\n");
   return 2;
+}
+
+// The row of the device page table whose layout file is `layout`, or -1.
+int PageRowOf(const QString& layout) {
+  const QString name = QFileInfo(layout).fileName();
+  for (size_t row = 0; row < zintor::hid::g_devicePageTable.size(); ++row) {
+    const QString file = QString::fromLatin1(zintor::hid::g_devicePageTable[row].pageLayout).replace('\\', '/');
+    if (QFileInfo(file).fileName().compare(name, Qt::CaseInsensitive) == 0) return static_cast<int>(row);
+  }
+  return -1;
+}
+
+// The parameters the program gives a device page from its table row, then
+// the page's initialisation.
+void PrepareDevicePage(zintor::ui::Window& window, int row) {
+  auto* device = dynamic_cast<zintor::devices::CTessarinUSBDevice*>(window.Root());
+  if (device == nullptr || row < 0) return;
+  const zintor::hid::DevicePageRow& page = zintor::hid::g_devicePageTable[static_cast<size_t>(row)];
+  const zintor::hid::DeviceOptionRow& option = zintor::hid::g_deviceOptionTable[static_cast<size_t>(row)];
+  device->SetPageLayoutFile(QString::fromLatin1(page.pageLayout).replace('\\', '/'));
+  device->SetKeyCount(page.keys);
+  device->SetZoneCount(page.lightingZones);
+  device->SetRowIndex(row);
+  if (auto* mouse = dynamic_cast<zintor::devices::CTessarinMouseDevice*>(device)) mouse->SetLogoZone(page.logoZone);
+  device->SetTypeWord(option.typeWord);
+  device->SetModelIndex(option.modelIndex);
+  device->SetLightingFileName(page.lightingSettingsFile);
+  device->InitPage();
 }
 
 QString FindSkinFolder(const QString& layout) {
@@ -40,12 +80,12 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
 
   QStringList positional;
-  QString langFile, skinFolder;
+  QString langFile, skinFolder, dataHome;
   int dpi = 96;
   const QStringList args = app.arguments();
   for (qsizetype i = 1; i < args.size(); ++i) {
     const QString& arg = args[i];
-    if ((arg == "--scale" || arg == "--lang" || arg == "--skin") && i + 1 < args.size()) {
+    if ((arg == "--scale" || arg == "--lang" || arg == "--skin" || arg == "--data-home") && i + 1 < args.size()) {
       const QString value = args[++i];
       if (arg == "--scale") {
         bool ok = false;
@@ -57,6 +97,8 @@ int main(int argc, char** argv) {
         }
       } else if (arg == "--lang") {
         langFile = value;
+      } else if (arg == "--data-home") {
+        dataHome = value;
       } else {
         skinFolder = value;
       }
@@ -70,6 +112,16 @@ int main(int argc, char** argv) {
   const QString layout = QFileInfo(positional[0]).absoluteFilePath();
   const QString out = positional[1];
 
+  QTemporaryDir throwaway;
+  if (dataHome.isEmpty()) {
+    if (!throwaway.isValid()) {
+      std::fprintf(stderr, "zintor-skin-render: cannot make a temporary folder\n");
+      return 3;
+    }
+    dataHome = throwaway.path();
+  }
+  setenv("XDG_DATA_HOME", qPrintable(QFileInfo(dataHome).absoluteFilePath()), 1);
+
   zintor::ui::UiContext context;
   zintor::ui::RegisterCustomControls(context.Factory());
   zintor::devices::RegisterDeviceControls(context.Factory());
@@ -77,7 +129,9 @@ int main(int argc, char** argv) {
   context.SetSkinFolder(skinFolder.isEmpty() ? FindSkinFolder(layout) : skinFolder, &diagnostics);
   if (!langFile.isEmpty()) context.LoadLanguage(langFile, diagnostics);
 
-  zintor::ui::RenderResult result = zintor::ui::RenderLayout(context, layout, dpi);
+  const int pageRow = PageRowOf(layout);
+  zintor::ui::RenderResult result = zintor::ui::RenderLayout(
+      context, layout, dpi, [pageRow](zintor::ui::Window& window) { PrepareDevicePage(window, pageRow); });
   diagnostics.insert(diagnostics.end(), result.diagnostics.begin(), result.diagnostics.end());
   for (const auto& d : diagnostics) std::fprintf(stderr, "%s\n", qPrintable(d.ToString()));
   if (result.image.isNull()) {

@@ -17,8 +17,14 @@ IMG = "images/mouse/"
 PICTURE_X = 10  # the picture's offset inside the select panel
 
 KEYS = [make_mouse_images.KEYS[k] for k in sorted(make_mouse_images.KEYS)]
-ZONES = [(round(x - make_mouse_images.ZONE_SIZE / 2), round(y - make_mouse_images.ZONE_SIZE / 2))
-         for (x, y) in make_mouse_images.zone_centres()]
+# The zone at each place of the light strip, from the left front round the
+# rear to the right front. The mouse lights its zones in mirrored pairs (0 and
+# 13, 1 and 12, ... 5 and 8) with 6, 14 and 7 together at the rear, so that
+# the wave and the ripple run symmetrically on the picture as on the mouse.
+STRIP_ORDER = [0, 1, 2, 3, 4, 5, 6, 14, 7, 8, 9, 10, 11, 12, 13]
+_PLACES = [(round(x - make_mouse_images.ZONE_SIZE / 2), round(y - make_mouse_images.ZONE_SIZE / 2))
+           for (x, y) in make_mouse_images.zone_centres()]
+ZONES = [_PLACES[STRIP_ORDER.index(zone)] for zone in range(len(STRIP_ORDER))]
 STAGE_COLOURS = ["#FFFF0000", "#FF00FF00", "#FF0000FF", "#FFFFFF00", "#FF00FFFF", "#FFFF00FF", "#FFFFFFFF"]
 RATES = ["125 Hz", "250 Hz", "500 Hz", "1000 Hz", "2000 Hz", "4000 Hz"]
 

@@ -17,6 +17,10 @@
 #include "commands.h"
 #include "device_session.h"
 #include "devices/mouse_device_logic.h"
+#include "lighting/light_info_rules.h"
+#include "lighting/light_modes.h"
+#include "lighting/lighting_tables.h"
+#include "profiles/lighting_documents.h"
 
 namespace zintor::ctl {
 namespace {
@@ -162,7 +166,9 @@ int RunSettings(Context& context, const std::vector<std::string>& args) {
 
 constexpr const char* kSetUsage =
     "usage: set dpi STAGE DPI | stage-enabled STAGE 0|1 | active-stage STAGE | stage-colour STAGE RRGGBB |\n"
-    "           rate N | lift-off N | angle-snap N | sleep MINUTES | deep-sleep 0|1   (STAGE 0-6)";
+    "           rate N | lift-off N | angle-snap N | sleep MINUTES | deep-sleep 0|1   (STAGE 0-6)\n"
+    "       set lighting MODE [--brightness 0-4] [--speed 0-4] [--colour RRGGBB] [--multicolour 0|1]\n"
+    "           [--direction 0|1]   (MODE: a mode's number or name)";
 
 // One change, checked before the mouse is touched where the value alone
 // tells that it is wrong.
@@ -248,26 +254,152 @@ DeviceResult Apply(MouseDeviceLogic& logic, const Change& c) {
   return logic.SetSystemStage(entry::kDeepSleep, value);
 }
 
-int RunSet(Context& context, const std::vector<std::string>& args) {
-  std::string problem;
-  const std::optional<Change> change = ParseChange(args, &problem);
-  if (!change) {
-    std::fprintf(stderr, "zintorctl: %s\n%s\n", problem.c_str(), kSetUsage);
-    return kExitUsage;
-  }
-  MouseSession session(context);
-  if (!session.Open("set") || !session.Read("set")) return kExitFailure;
-  MouseDeviceLogic& logic = session.Logic();
-  if (change->what == "rate" && change->value >= kFirstSecondReceiverChoice && !logic.OnSecondReceiver()) {
-    return Usage("report-rate choices 4 and 5 exist only on the second receiver");
-  }
-  const DeviceResult result = Apply(logic, *change);
+int SetUsage(const std::string& problem) {
+  std::fprintf(stderr, "zintorctl: %s\n%s\n", problem.c_str(), kSetUsage);
+  return kExitUsage;
+}
+
+// The outcome of a change: the profile document written, then the record.
+int Outcome(MouseDeviceLogic& logic, const DeviceResult& result) {
   if (!logic.LastSaveSucceeded()) {
     std::fprintf(stderr, "zintorctl: set: the profile document %s could not be written\n",
                  logic.CurrentDocumentPath().c_str());
     return kExitFailure;
   }
   if (!result.Ok()) return Failure("set", result);
+  return kExitOk;
+}
+
+// ---- set lighting ------------------------------------------------------------
+
+// A lighting change as the lighting panel makes it: the mode, then the
+// options given; the rest of the profile's lighting stays.
+struct LightingChange {
+  int mode = 0;
+  std::optional<int> brightness, speed, multiColour, direction;
+  std::optional<uint32_t> colour;
+};
+
+std::string Lowered(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string OfferedModes(const lighting::LightModeList& modes) {
+  std::string names;
+  for (size_t i = 0; i < modes.Count(); ++i) {
+    if (!modes.modes[i].offered) continue;
+    names += (names.empty() ? "" : ", ") + std::to_string(i) + " " + modes.modes[i].name;
+  }
+  return names;
+}
+
+// A mode by its number or its name (any case); only modes the page offers.
+std::optional<int> FindMode(const lighting::LightModeList& modes, const std::string& text, std::string* problem) {
+  std::optional<int> index = ParseNumber(text, 0, static_cast<int>(modes.Count()) - 1);
+  for (size_t i = 0; !index && i < modes.Count(); ++i) {
+    if (Lowered(modes.modes[i].name) == Lowered(text)) index = static_cast<int>(i);
+  }
+  if (!index || !modes.At(*index)->offered) {
+    *problem = "lighting mode '" + text + "' is not one of the mouse's: " + OfferedModes(modes);
+    return std::nullopt;
+  }
+  return index;
+}
+
+std::optional<LightingChange> ParseLightingChange(const std::vector<std::string>& args,
+                                                  const lighting::LightModeList& modes, std::string* problem) {
+  if (args.size() < 2) {
+    *problem = "set lighting needs a mode";
+    return std::nullopt;
+  }
+  LightingChange change;
+  const std::optional<int> mode = FindMode(modes, args[1], problem);
+  if (!mode) return std::nullopt;
+  change.mode = *mode;
+  struct Level {
+    const char* option;
+    int high;
+    std::optional<int>* value;
+  };
+  const Level levels[] = {{"--brightness", lighting::kMaxLevel, &change.brightness},
+                          {"--speed", lighting::kMaxLevel, &change.speed},
+                          {"--multicolour", 1, &change.multiColour},
+                          {"--direction", 1, &change.direction}};
+  for (size_t i = 2; i < args.size(); i += 2) {
+    const std::string& option = args[i];
+    if (i + 1 >= args.size()) {
+      *problem = option + " needs a value";
+      return std::nullopt;
+    }
+    const std::string& text = args[i + 1];
+    if (option == "--colour") {
+      change.colour = ParseColour(text);
+      if (!change.colour) {
+        *problem = "colour '" + text + "' is not RRGGBB";
+        return std::nullopt;
+      }
+      continue;
+    }
+    const Level* level = nullptr;
+    for (const Level& l : levels) {
+      if (option == l.option) level = &l;
+    }
+    if (level == nullptr) {
+      *problem = "unknown lighting option '" + option + "'";
+      return std::nullopt;
+    }
+    *level->value = ParseNumber(text, 0, level->high);
+    if (!*level->value) {
+      *problem = std::string(level->option + 2) + " '" + text + "' is not a number from 0 to " +
+                 std::to_string(level->high);
+      return std::nullopt;
+    }
+  }
+  return change;
+}
+
+// The profile's lighting record changed by the panel's rules, in the order
+// the panel would: a picked colour turns multicolour off unless it is given.
+profiles::LIGHT_INFO Changed(profiles::LIGHT_INFO info, const LightingChange& c) {
+  info = lighting::WithMode(info, c.mode).value_or(info);
+  if (c.brightness) info = lighting::WithBrightness(info, *c.brightness);
+  if (c.speed) info = lighting::WithSpeed(info, *c.speed);
+  if (c.colour) info = lighting::WithPickedColour(info, *c.colour);
+  if (c.multiColour) info = lighting::WithMultiColour(info, *c.multiColour != 0);
+  if (c.direction) info = lighting::WithDirection(info, *c.direction != 0);
+  return info;
+}
+
+int RunSetLighting(Context& context, const std::vector<std::string>& args) {
+  const lighting::LightModeList modes =
+      lighting::LoadLightModeList(devices::kMouseTypeWord, profiles::kMouseLightingIndex);
+  std::string problem;
+  const std::optional<LightingChange> change = ParseLightingChange(args, modes, &problem);
+  if (!change) return SetUsage(problem);
+  MouseSession session(context);
+  if (!session.Open("set") || !session.Read("set")) return kExitFailure;
+  MouseDeviceLogic& logic = session.Logic();
+  const profiles::LIGHT_INFO info = Changed(logic.ProfileData().GetLightInfo(), *change);
+  if (const int status = Outcome(logic, logic.SetLighting(info)); status != kExitOk) return status;
+  std::printf("lighting: mode %u %s, brightness %u, speed %u, direction %u, multicolour %u, colour %s\n", info.mode,
+              modes.At(info.mode)->name.c_str(), info.brightness, info.speed, info.effectOption, info.multiColor,
+              ColourText(info.red, info.green, info.blue).c_str());
+  return kExitOk;
+}
+
+int RunSet(Context& context, const std::vector<std::string>& args) {
+  if (!args.empty() && args[0] == "lighting") return RunSetLighting(context, args);
+  std::string problem;
+  const std::optional<Change> change = ParseChange(args, &problem);
+  if (!change) return SetUsage(problem);
+  MouseSession session(context);
+  if (!session.Open("set") || !session.Read("set")) return kExitFailure;
+  MouseDeviceLogic& logic = session.Logic();
+  if (change->what == "rate" && change->value >= kFirstSecondReceiverChoice && !logic.OnSecondReceiver()) {
+    return Usage("report-rate choices 4 and 5 exist only on the second receiver");
+  }
+  if (const int status = Outcome(logic, Apply(logic, *change)); status != kExitOk) return status;
   if (change->what == "dpi") {
     std::printf("stage %d: %d DPI (code %u)\n", change->stage, logic.StageDpi(change->stage),
                 logic.Stages()[static_cast<size_t>(change->stage)].x);
@@ -310,7 +442,7 @@ const CommandRegistration kSettingsCommand{
 
 const CommandRegistration kSetCommand{
     {"set", "set SETTING VALUE...  change a mouse setting as the page does: dpi, stage-enabled, active-stage,\n"
-            "                      stage-colour, rate, lift-off, angle-snap, sleep, deep-sleep",
+            "                      stage-colour, rate, lift-off, angle-snap, sleep, deep-sleep, lighting",
      RunSet}};
 
 const CommandRegistration kBatteryCommand{{"battery", "battery               the mouse's battery level and charge state", RunBattery}};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "lighting/lighting_tables.h"
 #include "profiles/document_paths.h"
 #include "shell/ui/custom_controls.h"
 #include "shell/ui/indexed_name.h"
@@ -10,7 +11,10 @@ namespace zintor::devices {
 namespace {
 
 constexpr uint8_t kFullIntensity = 0xFF;
-const ZoneColour kWhite = {0xFF, 0xFF, 0xFF, kFullIntensity};
+constexpr ZoneColour kWhite = {0xFF, 0xFF, 0xFF, kFullIntensity};
+// Steps from the start of an effect to its still picture: half a breath,
+// where the breathing effects are at their brightest.
+constexpr int kStillPictureSteps = static_cast<int>(lighting::kBreathingSteps / 2);
 
 // The page types of SetFunctionPage and the pages of the two tab layouts.
 constexpr int kPagesKeys = 2, kPagesKeysToo = 6, kPagesSystem = 4, kPagesMagic = 7;
@@ -27,9 +31,10 @@ void CollectKeyButtons(ui::Control* control, std::vector<ui::CDeviceKeyButtonUI*
 
 }  // namespace
 
-CTessarinUSBDevice::CTessarinUSBDevice(QWidget* parent) : ui::HorizontalLayout(parent) {}
+CTessarinUSBDevice::CTessarinUSBDevice(QWidget* parent)
+    : ui::HorizontalLayout(parent), preview_(std::make_unique<lighting::LightingPreview>(0, previewModes_)) {}
 
-CTessarinUSBDevice::~CTessarinUSBDevice() = default;
+CTessarinUSBDevice::~CTessarinUSBDevice() { StopLightingThread(); }
 
 void CTessarinUSBDevice::SetKeyCount(int count) {
   count = std::max(count, 0);
@@ -40,11 +45,17 @@ void CTessarinUSBDevice::SetKeyCount(int count) {
 
 void CTessarinUSBDevice::SetZoneCount(int count) {
   count = std::max(count, 0);
-  std::lock_guard lock(zoneLock_);
-  zoneCount_ = count;
-  zoneButtons_.assign(static_cast<size_t>(count), nullptr);
-  zoneColours_.assign(static_cast<size_t>(count), ZoneColour{});
-  zoneRecords_.assign(static_cast<size_t>(count), profiles::LIGHT_INFO{});
+  const bool running = LightingThreadRunning();
+  StopLightingThread();
+  {
+    std::lock_guard lock(zoneLock_);
+    zoneCount_ = count;
+    zoneButtons_.assign(static_cast<size_t>(count), nullptr);
+    zoneRecords_.assign(static_cast<size_t>(count), profiles::LIGHT_INFO{});
+  }
+  zoneFrame_.assign(static_cast<size_t>(count) * lighting::kFrameBytesPerZone, 0);
+  preview_ = std::make_unique<lighting::LightingPreview>(static_cast<size_t>(count), previewModes_);
+  if (running) StartLightingThread(lightingReachable_, lightingPaused_);
 }
 
 void CTessarinUSBDevice::SetBatteryShown(bool shown) {
@@ -85,35 +96,101 @@ void CTessarinUSBDevice::InitPage() {
     } else if (const auto zone = ui::MatchIndexed(name, "light_"); zone && *zone < zoneCount_) {
       zoneButtons_[static_cast<size_t>(*zone)] = button;
       SetZoneColour(*zone, kWhite);
-      button->SetPreview(true, qRgb(kWhite[0], kWhite[1], kWhite[2]), kWhite[3]);
+      PaintZone(*button, kWhite);
     }
   }
 }
 
-void CTessarinUSBDevice::Refresh() {
-  if (!lightingControl_) return;
-  std::lock_guard lock(zoneLock_);
-  for (size_t i = 0; i < zoneButtons_.size(); ++i) {
-    if (!zoneButtons_[i]) continue;
-    const ZoneColour& c = zoneColours_[i];
-    zoneButtons_[i]->SetPreview(true, qRgb(c[0], c[1], c[2]), c[3]);
-  }
+void CTessarinUSBDevice::PaintZone(ui::CDeviceKeyButtonUI& button, const ZoneColour& c) {
+  const QRgb colour = qRgb(c.red, c.green, c.blue);
+  const ui::CDeviceKeyButtonUI::LightPreview& shown = button.Preview();
+  if (shown.on && shown.colour == colour && shown.strength == c.intensity) return;
+  button.SetPreview(true, colour, c.intensity);
 }
 
+void CTessarinUSBDevice::Refresh() {
+  if (!lightingControl_) return;
+  const std::vector<ZoneColour> colours = preview_->ZoneColours();
+  for (size_t i = 0; i < zoneButtons_.size() && i < colours.size(); ++i) {
+    if (zoneButtons_[i]) PaintZone(*zoneButtons_[i], colours[i]);
+  }
+  lighting::ComputeZoneFrame(colours, zoneFrame_);
+}
+
+void CTessarinUSBDevice::StepLighting() { preview_->StepEffect(lighting::SteadyMilliseconds()); }
+
 void CTessarinUSBDevice::SetZoneColour(int zone, const ZoneColour& colour) {
-  std::lock_guard lock(zoneLock_);
-  if (zone < 0 || zone >= static_cast<int>(zoneColours_.size())) return;
-  zoneColours_[static_cast<size_t>(zone)] = colour;
+  if (zone < 0) return;
+  preview_->SetZoneColour(static_cast<size_t>(zone), colour);
 }
 
 ZoneColour CTessarinUSBDevice::GetZoneColour(int zone) const {
-  std::lock_guard lock(zoneLock_);
-  if (zone < 0 || zone >= static_cast<int>(zoneColours_.size())) return {};
-  return zoneColours_[static_cast<size_t>(zone)];
+  if (zone < 0) return {};
+  return preview_->GetZoneColour(static_cast<size_t>(zone));
 }
 
+void CTessarinUSBDevice::ClearReactive() { preview_->ClearReactive(); }
+
+bool CTessarinUSBDevice::TriggerReactive() { return preview_->TriggerReactive(); }
+
 void CTessarinUSBDevice::SetLightingEffect(int mode, int brightness, int speed, int direction) {
-  lightingEffect_ = {mode, brightness, speed, direction};
+  const lighting::PreviewSettings current = preview_->Settings();
+  profiles::LIGHT_INFO info;
+  info.mode = static_cast<uint8_t>(std::clamp(mode, 0, 0xFF));
+  info.brightness = lighting::ClampLevel(brightness);
+  info.speed = lighting::ClampLevel(speed);
+  info.effectOption = direction != 0 ? 1 : 0;
+  info.multiColor = current.multiColour ? 1 : 0;
+  info.red = current.colour.red;
+  info.green = current.colour.green;
+  info.blue = current.colour.blue;
+  preview_->SetEffect(info);
+}
+
+std::vector<profiles::LIGHT_INFO> CTessarinUSBDevice::ZoneRecords() const {
+  std::lock_guard lock(zoneLock_);
+  return zoneRecords_;
+}
+
+void CTessarinUSBDevice::SetZoneRecords(const std::vector<profiles::LIGHT_INFO>& records) {
+  std::lock_guard lock(zoneLock_);
+  std::fill(zoneRecords_.begin(), zoneRecords_.end(), profiles::LIGHT_INFO{});
+  std::copy_n(records.begin(), std::min(records.size(), zoneRecords_.size()), zoneRecords_.begin());
+}
+
+// ---- the lighting preview ----------------------------------------------------------------
+
+std::string CTessarinUSBDevice::LightingSettingsPath() const {
+  const std::string name = lightingFileName_.empty() ? std::string(profiles::kLightingConfigBaseName) : lightingFileName_;
+  return GetUserFolder() + name + std::string(profiles::kLightingConfigExtension);
+}
+
+bool CTessarinUSBDevice::StartLightingThread(std::function<bool()> reachable, std::function<bool()> paused) {
+  if (LightingThreadRunning()) return false;
+  lightingReachable_ = std::move(reachable);
+  lightingPaused_ = std::move(paused);
+  preview_->ResetTicks(lighting::SteadyMilliseconds());
+  // Only the preview is touched here; the controls are painted by Refresh.
+  return lightingThread_.Start([this] {
+    if (lightingReachable_ && !lightingReachable_()) return false;
+    if (!lightingPaused_ || !lightingPaused_()) preview_->Round(lighting::SteadyMilliseconds());
+    return true;
+  });
+}
+
+void CTessarinUSBDevice::StopLightingThread() { lightingThread_.Stop(); }
+
+bool CTessarinUSBDevice::PreviewAnimating() const {
+  if (!LightingThreadRunning()) return false;
+  if (lightingReachable_ && !lightingReachable_()) return false;
+  return !(lightingPaused_ && lightingPaused_());
+}
+
+void CTessarinUSBDevice::ShowStillLighting() {
+  preview_->Restart();
+  const uint64_t now = lighting::SteadyMilliseconds();
+  for (int i = 0; i < kStillPictureSteps; ++i) preview_->StepEffect(now);
+  Refresh();
 }
 
 ui::CDeviceKeyButtonUI* CTessarinUSBDevice::KeyButton(int index) const {

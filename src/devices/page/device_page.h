@@ -6,21 +6,28 @@
 // records, and the device's logic. The shell sets its parameters, runs
 // InitPage, and drives it with timers and routed page events.
 //
-// Everything here runs on the interface thread. The zone lists are shared
-// with the lighting preview and the synchronised-lighting worker, which take
-// zoneLock and effectLock.
+// Everything here runs on the interface thread but the lighting preview
+// thread, which only steps the preview's colours; Refresh, on the interface
+// thread, paints them. The zone records are shared with the synchronised-
+// lighting worker, which takes zoneLock and effectLock.
 
 #include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "devices/page/power_display.h"
 #include "hid/device_identity.h"
+#include "lighting/preview_engine.h"
+#include "lighting/preview_thread.h"
+#include "lighting/zone_colour.h"
 #include "profiles/profile_records.h"
 #include "shell/ui/container.h"
 
@@ -31,8 +38,8 @@ class TabLayout;
 
 namespace zintor::devices {
 
-inline constexpr int kZoneColourSize = 4;  // red, green, blue, intensity
-using ZoneColour = std::array<uint8_t, kZoneColourSize>;
+// Red, green, blue and an intensity 0 to 255.
+using ZoneColour = lighting::ZoneColour;
 
 // Timers of a device object (those of its selector item in the shell).
 inline constexpr int kTimerDeferredTask1 = 1002;
@@ -51,7 +58,9 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   void SetMainWindow(QWidget* window) { mainWindow_ = window; }
   void SetKeyCount(int count);
   int KeyCount() const { return keyCount_; }
-  // Resizes the zone tables and zeroes every colour and record, whatever the count was.
+  // Resizes the zone tables and zeroes every colour and record, whatever the
+  // count was. The preview is made anew for the count (its thread, when it
+  // runs, is stopped for that and started again).
   void SetZoneCount(int count);
   int ZoneCount() const { return zoneCount_; }
   void SetRowIndex(int index) { rowIndex_ = index; }
@@ -81,11 +90,22 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   // ---- the operations the shell calls; derived classes fill them in ----------------
   // Binds the page: the key and zone buttons below "SelectPanel".
   virtual void InitPage();
+  // Loads the profile's lighting into the preview.
   virtual int ApplyLighting() { return 0; }
-  // Paints the zone buttons from the zone colours.
+  // One step of the selected effect (whichever it is) with the per-zone
+  // effects, at the current time.
+  void StepLighting();
+  // Paints the zone buttons from the preview's colours and computes the
+  // zone frame; nothing while another program controls the lighting.
   virtual void Refresh();
+  // The preview's colour of a zone; outside the zones ignored, or zero.
   void SetZoneColour(int zone, const ZoneColour& colour);
   ZoneColour GetZoneColour(int zone) const;
+  // The frame Refresh computed last: 3 bytes a zone.
+  const std::vector<uint8_t>& ZoneFrame() const { return zoneFrame_; }
+  // The reactive levels: cleared, and lit again by a press on the device.
+  void ClearReactive();
+  bool TriggerReactive();
   virtual void OnConnected() {}
   virtual void DeferredTask1() {}
   virtual void DeferredTask2() {}
@@ -108,6 +128,8 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   virtual void SaveProfile() {}
   virtual void SetModelIndex(int index) { modelIndex_ = index; }
   int GetModelIndex() const { return modelIndex_; }
+  // The preview's mode, brightness, speed and direction (levels clamped to
+  // their tables); its colour and multicolour flag stay.
   void SetLightingEffect(int mode, int brightness, int speed, int direction);
   virtual void SelectKey(int keyIndex) { selectedKey_ = keyIndex; }
   virtual void SelectSecondaryKey(int keyIndex) { selectedSecondaryKey_ = keyIndex; }
@@ -126,6 +148,33 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
 
   std::mutex& ZoneLock() { return zoneLock_; }
   std::mutex& EffectLock() { return effectLock_; }
+  // The zone records the preview's per-zone effects follow (a record whose
+  // present flag is set overrides the effect in its zone); the next
+  // ApplyLighting hands them to the preview.
+  std::vector<profiles::LIGHT_INFO> ZoneRecords() const;
+  void SetZoneRecords(const std::vector<profiles::LIGHT_INFO>& records);
+
+  // ---- the lighting preview ------------------------------------------------------------
+  lighting::LightingPreview& Preview() { return *preview_; }
+  // The lighting file of the device in its user folder: the lighting file
+  // name (by default "numra_light") and ".config".
+  std::string LightingSettingsPath() const;
+  // Starts the preview thread: about every millisecond it steps the preview
+  // while `reachable` says the device can be reached and `paused` does not
+  // hold it. Both are called on the preview thread and must stay valid until
+  // StopLightingThread. False when the thread runs already.
+  bool StartLightingThread(std::function<bool()> reachable, std::function<bool()> paused);
+  // Wakes the thread and waits for its round to end. A derived class stops it
+  // in its destructor, before what the two functions use goes.
+  void StopLightingThread();
+  bool LightingThreadRunning() const { return lightingThread_.Running(); }
+  // True while the thread steps the preview: running, the device reachable
+  // and not paused. Otherwise a change is shown by ShowStillLighting.
+  bool PreviewAnimating() const;
+  // The picture of the effect without the thread: the effect started again
+  // and stepped to where its colours show (a breath at its brightest), then
+  // painted.
+  void ShowStillLighting();
 
  protected:
   // Finds a control of the page, nullptr when the page has none.
@@ -134,6 +183,11 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
     return Find<T>(name);
   }
   PowerDisplay* Power() const { return powerDisplay_; }
+  // Paints a zone's button (or a picture mirroring a zone) with its colour
+  // and intensity; an unchanged button is not repainted.
+  static void PaintZone(ui::CDeviceKeyButtonUI& button, const ZoneColour& colour);
+  // The drawing of each mode; set before SetZoneCount. The mouse's by default.
+  void SetPreviewModes(std::span<const lighting::PreviewEffect> modes) { previewModes_ = modes; }
   bool ViaReceiverKind() const { return kind_ == hid::kKindMouseReceiver || kind_ == hid::kKindKeyboardReceiver; }
 
   uint16_t kind_ = 0;
@@ -160,15 +214,21 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   hid::DEVICE_IDENTITY identity_;
   std::vector<QPointer<ui::CDeviceKeyButtonUI>> keyButtons_;
   std::vector<QPointer<ui::CDeviceKeyButtonUI>> zoneButtons_;
-  std::vector<ZoneColour> zoneColours_;
   std::vector<profiles::LIGHT_INFO> zoneRecords_;
+  std::vector<uint8_t> zoneFrame_;
   std::array<std::map<int, int>, 3> keyIndexMaps_;
-  std::array<int, 4> lightingEffect_{};
   ui::TabLayout* functionSwitch_ = nullptr;
   ui::TabLayout* keyFunctionSwitch_ = nullptr;
   bool switchesLooked_ = false;
   mutable std::mutex zoneLock_;
   std::mutex effectLock_;
+
+  std::span<const lighting::PreviewEffect> previewModes_ = lighting::kMouseModeEffects;
+  // Replaced only while its thread is stopped.
+  std::unique_ptr<lighting::LightingPreview> preview_;
+  std::function<bool()> lightingReachable_;
+  std::function<bool()> lightingPaused_;
+  lighting::LightingPreviewThread lightingThread_;
 };
 
 }  // namespace zintor::devices

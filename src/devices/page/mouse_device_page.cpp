@@ -9,6 +9,8 @@
 #include "keys/display_text.h"
 #include "lighting/lighting_kind.h"
 #include "lighting/light_modes.h"
+#include "profiles/document_paths.h"
+#include "profiles/json_document.h"
 #include "profiles/lighting_documents.h"
 #include "profiles/profile_panel_actions.h"
 #include "shell/panels/light_control_ui.h"
@@ -117,6 +119,7 @@ class CTessarinMouseDevice::Listener : public MouseDeviceListener {
   void OnPowerBlock(const BatteryBlock& block) override {
     if (owner_.Power()) owner_.Power()->UpdatePower(block);
   }
+  void OnRestartZoneAnimation() override { owner_.TriggerReactive(); }
 
  private:
   CTessarinMouseDevice& owner_;
@@ -135,6 +138,7 @@ class CTessarinMouseDevice::Panels : public profiles::ProfilePanelHost, public p
   profiles::LIGHT_INFO GetLightingEffect() override { return owner_.logic_->ProfileData().GetLightInfo(); }
   void SetLightingEffect(const profiles::LIGHT_INFO& info) override {
     owner_.lastResult_ = owner_.logic_->SetLighting(info);
+    owner_.ApplyLighting();
   }
 
  private:
@@ -145,6 +149,7 @@ CTessarinMouseDevice::CTessarinMouseDevice(QWidget* parent)
     : CTessarinUSBDevice(parent), listener_(std::make_unique<Listener>(*this)), panels_(std::make_unique<Panels>(*this)) {
   kind_ = hid::kKindMouse;
   SetTypeWord(kMouseTypeWord);
+  SetPreviewModes(lighting::kMouseModeEffects);
   logic_ = std::make_unique<MouseDeviceLogic>();
   ConnectLogic();
   // The device routes the events of its own page.
@@ -152,6 +157,8 @@ CTessarinMouseDevice::CTessarinMouseDevice(QWidget* parent)
 }
 
 CTessarinMouseDevice::~CTessarinMouseDevice() {
+  // The preview thread asks the logic whether the mouse is reachable.
+  StopLightingThread();
   // The panels are children of the page and go after this body: they must
   // not reach the device any more.
   if (auto* panel = LightingPanel()) panel->SetListener(nullptr);
@@ -162,8 +169,11 @@ CTessarinMouseDevice::~CTessarinMouseDevice() {
 }
 
 void CTessarinMouseDevice::UseBackend(hid::HidBackend& backend) {
+  const bool lighting = LightingThreadRunning();
+  StopLightingThread();
   logic_ = std::make_unique<MouseDeviceLogic>(backend);
   ConnectLogic();
+  if (lighting) StartLighting();
 }
 
 void CTessarinMouseDevice::ConnectLogic() {
@@ -219,7 +229,6 @@ void CTessarinMouseDevice::InitPanels() {
   }
   if (auto* panel = LightingPanel()) {
     panel->SetLightingKind(lighting::kMouseLightingKind);
-    panel->FillModes(lighting::LoadLightModeList(kMouseTypeWord, profiles::kMouseLightingIndex));
     panel->SetListener(panels_.get());
   }
 }
@@ -229,6 +238,7 @@ void CTessarinMouseDevice::SwitchToProfile() {
   logic_->LoadProfileDocument();
   if (logic_->SettingsRead()) lastResult_ = logic_->WriteSettings(0, 0);
   ShowSettings();
+  ApplyLighting();
 }
 
 void CTessarinMouseDevice::InitPage() {
@@ -240,20 +250,35 @@ void CTessarinMouseDevice::InitPage() {
   }
   SetFunctionPage(GetFunctionPage());
   UpdateSleepOptions();
+  LoadLighting();
+  // Without a mouse the page shows the profile's lighting all the same.
+  logic_->LoadProfileDocument();
+  if (auto* panel = LightingPanel()) panel->ShowLightInfo(logic_->ProfileData().GetLightInfo());
+  ApplyLighting();
 }
 
 void CTessarinMouseDevice::OnConnected() {
-  logic_->LoadLighting();
+  LoadLighting();
   logic_->ReadDeviceTables(0);
   LoadSettingsToPage();
   logic_->ReadSettings();
   UpdateSleepOptions();
   ShowSettings();
+  ApplyLighting();
+  StartLighting();
+}
+
+void CTessarinMouseDevice::StartLighting() {
+  // Both run on the preview thread, which is stopped before the logic goes
+  // (the destructor, UseBackend).
+  StartLightingThread([this] { return logic_->IsConnected(); },
+                      [this] { return logic_->Transport().IsThreadPaused(); });
 }
 
 void CTessarinMouseDevice::DeferredTask1() {
   logic_->DeferredTask1();
   ShowSettings();
+  ApplyLighting();
 }
 
 void CTessarinMouseDevice::ReadBattery() { logic_->ReadBattery(); }
@@ -271,7 +296,59 @@ int CTessarinMouseDevice::WriteSettings(int profile, uint8_t firstByte) {
   return lastResult_.Ok() ? 1 : 0;
 }
 
-void CTessarinMouseDevice::LoadLighting() { logic_->LoadLighting(); }
+void CTessarinMouseDevice::LoadLighting() {
+  logic_->LoadLighting();
+  modeList_ = lighting::MakeLightModeList(profiles::LoadJsonDocument(profiles::DefaultLightNamesPath()),
+                                          profiles::LoadJsonDocument(LightingSettingsPath()),
+                                          profiles::kMouseLightingIndex);
+  if (auto* panel = LightingPanel()) panel->FillModes(modeList_);
+}
+
+std::vector<profiles::LIGHT_EFFECT_STEP> CTessarinMouseDevice::SequenceOf(uint8_t mode) {
+  if (Preview().EffectOfMode(mode) != lighting::PreviewEffect::CustomSequence) return {};
+  // A downloaded effect plays the steps of the effect the panel offers at
+  // that index, not the configuration entry the mode index would name.
+  const lighting::LightMode* listed = modeList_.At(mode);
+  if (listed != nullptr && listed->downloaded) return profiles::LoadLightEffectSteps(listed->guid);
+  return logic_->ProfileData().GetLightEffects();
+}
+
+int CTessarinMouseDevice::ApplyLighting() {
+  const profiles::LIGHT_INFO info = logic_->ProfileData().GetLightInfo();
+  Preview().Apply(info, ZoneRecords(), SequenceOf(info.mode));
+  UpdateLogoCaption();
+  if (!PreviewAnimating()) ShowStillLighting();
+  return 1;
+}
+
+void CTessarinMouseDevice::Refresh() {
+  if (!LightingControl()) return;
+  CTessarinUSBDevice::Refresh();
+  if (logoZone_ < 0) return;
+  auto* logo = Child<ui::Control>(QString::fromLatin1(kLogoPictureName));
+  if (logo == nullptr || !logo->IsVisible()) return;
+  const ZoneColour colour = GetZoneColour(logoZone_);
+  if (auto* button = dynamic_cast<ui::CDeviceKeyButtonUI*>(logo)) {
+    PaintZone(*button, colour);
+  } else {
+    logo->SetBkColour(lighting::PaintedArgb(colour));
+  }
+}
+
+void CTessarinMouseDevice::UpdateLogoCaption() {
+  auto* logo = Child<ui::Control>(QString::fromLatin1(kLogoPictureName));
+  if (logo == nullptr) return;
+  ui::UiContext* context = Context();
+  auto text = [context](const QString& key) { return context ? context->Text(key) : key; };
+  QString modeName;
+  // A mode index from a document or the mouse may name no mode: no name then.
+  if (const lighting::LightMode* mode = modeList_.At(logic_->ProfileData().GetLightInfo().mode)) {
+    modeName = QString::fromStdString(mode->name);
+    if (!mode->downloaded) modeName = text(modeName);
+  }
+  logo->SetToolTip(QStringLiteral("Logo\n") + text(QStringLiteral("Light_Set")) + QStringLiteral("\n") +
+                   text(QStringLiteral("Overall_Light_Set")) + modeName);
+}
 
 void CTessarinMouseDevice::LoadProfileDocument() { logic_->LoadProfileDocument(); }
 

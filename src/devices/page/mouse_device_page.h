@@ -6,13 +6,16 @@
 // the profile data, saves the profile and writes the settings record.
 //
 // The notification threads of the logic never touch a control: their codes
-// are queued and dispatched here on the interface thread.
+// are queued and dispatched here on the interface thread. The lighting
+// preview thread, started by OnConnected, only steps the preview's colours;
+// Refresh paints them.
 
 #include <functional>
 #include <memory>
 
 #include "devices/mouse_device_logic.h"
 #include "devices/page/device_page.h"
+#include "lighting/light_modes.h"
 
 namespace zintor::ui {
 class ControlFactory;
@@ -31,6 +34,8 @@ inline constexpr int kMinNumraDpi = 200;
 inline constexpr int kMaxNumraDpi = 6500;
 inline constexpr int kReportRateChoices = 6;
 inline constexpr int kFirstSecondReceiverChoice = 4;
+// The picture that mirrors the logo zone, when the page has one.
+inline constexpr const char* kLogoPictureName = "device_logo";
 
 // What the mouse tells the main window.
 struct MouseShellEvents {
@@ -43,10 +48,12 @@ struct MouseShellEvents {
 class CTessarinMouseDevice : public CTessarinUSBDevice {
  public:
   explicit CTessarinMouseDevice(QWidget* parent = nullptr);
+  // Stops the lighting preview thread and both notification threads first.
   ~CTessarinMouseDevice() override;
   QString ClassName() const override { return QStringLiteral("TessarinMouseDevice"); }
 
   // A new logic on another HID backend (the simulator); before attaching.
+  // A running preview thread is stopped.
   void UseBackend(hid::HidBackend& backend);
   MouseDeviceLogic& Logic() { return *logic_; }
   void SetShellEvents(MouseShellEvents events) { shellEvents_ = std::move(events); }
@@ -59,14 +66,28 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   bool ReopenNotification(const std::string& path, int kind);
 
   // ---- operations ----------------------------------------------------------------------
+  // Binds the page and its panels, loads the lighting and the current
+  // profile, and shows the profile's lighting: a page built without a mouse
+  // shows what the mouse would.
   void InitPage() override;
+  // Reads the mouse, shows its settings and lighting, and starts the
+  // lighting preview thread.
   void OnConnected() override;
   void DeferredTask1() override;
   void ReadBattery() override;
   bool CheckLink() override;
   bool LoadSettingsToPage() override;
   int WriteSettings(int profile, uint8_t firstByte) override;
+  // The mode codes and the mode list (built-in modes and the lighting
+  // file's downloaded effects); the lighting panel offers the list.
   void LoadLighting() override;
+  // The profile's lighting into the preview: its record, the zone records
+  // and the sequence of the selected mode. Without the preview thread
+  // stepping, the still picture of the effect is painted at once.
+  int ApplyLighting() override;
+  // The zone buttons, and the logo picture from the logo zone.
+  void Refresh() override;
+  const lighting::LightModeList& LightModes() const { return modeList_; }
   void LoadProfileDocument() override;
   void SaveProfile() override;
   void SetModelIndex(int index) override;
@@ -109,6 +130,12 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   void InitPanels();
   // The device takes another profile's document: load, show, write.
   void SwitchToProfile();
+  // What the mode plays as its sequence: a downloaded effect's steps, or
+  // the profile's effect list.
+  std::vector<profiles::LIGHT_EFFECT_STEP> SequenceOf(uint8_t mode);
+  void StartLighting();
+  // The logo's tool title and text: the lighting mode's name.
+  void UpdateLogoCaption();
 
   std::unique_ptr<Listener> listener_;
   std::unique_ptr<Panels> panels_;
@@ -116,6 +143,7 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   MouseShellEvents shellEvents_;
   int logoZone_ = -1;
   DeviceResult lastResult_;
+  lighting::LightModeList modeList_;
 };
 
 // Registers "TessarinUSBDevice", "TessarinMouseDevice" and "CDPIEditUI" with

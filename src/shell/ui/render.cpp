@@ -7,13 +7,15 @@
 
 namespace zintor::ui {
 
-RenderResult RenderLayout(UiContext& context, const QString& layout, int dpi) {
+RenderResult RenderLayout(UiContext& context, const QString& layout, int dpi,
+                          const std::function<void(Window&)>& prepare) {
   RenderResult result;
   Window window(context);
   window.SetScale(dpi);
   window.Build(layout, QStringLiteral("RenderWnd"));
   result.diagnostics = window.BuildDiagnostics();
   if (!window.Root()) return result;
+  if (prepare) prepare(window);
   window.setAttribute(Qt::WA_DontShowOnScreen);
   window.show();
   window.Relayout();

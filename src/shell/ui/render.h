@@ -4,12 +4,14 @@
 // screenshot option).
 
 #include <QImage>
+#include <functional>
 
 #include "shell/ui/diagnostic.h"
 
 namespace zintor::ui {
 
 class UiContext;
+class Window;
 
 struct RenderResult {
   QImage image;  // null when nothing could be built
@@ -17,7 +19,9 @@ struct RenderResult {
 };
 
 // `layout`: a "res.xml" identifier or a file of the skin folder; `dpi`: the
-// interface scale to draw at.
-RenderResult RenderLayout(UiContext& context, const QString& layout, int dpi);
+// interface scale to draw at; `prepare`, when given, runs on the built
+// window before it is drawn (to set up what the program would set up).
+RenderResult RenderLayout(UiContext& context, const QString& layout, int dpi,
+                          const std::function<void(Window&)>& prepare = {});
 
 }  // namespace zintor::ui
