@@ -226,7 +226,7 @@ TEST_F(MouseLighting, ThePreviewThreadStepsOnlyWhileTheMouseCanBeReached) {
   EXPECT_TRUE(frozen()) << "detached";
 
   // Attached again, the same thread goes on.
-  ASSERT_TRUE(device->AttachCommand(PathOf(mouse->CommandInterface(), mouse->CommandCollection()), false));
+  ASSERT_TRUE(device->AttachCommand(mouse->CommandPath(), false));
   const ZoneColour resumed = device->GetZoneColour(0);
   EXPECT_TRUE(QTest::qWaitFor([&] { return device->GetZoneColour(0) != resumed; }, 5000));
   // A new zone count makes a new preview and keeps the thread.
