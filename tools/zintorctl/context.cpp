@@ -3,37 +3,21 @@
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
-#include <map>
 
-#include "hid/hidraw_backend.h"
-#include "sim/sim_mouse.h"
-#include "sim/sim_options.h"
+#include "sim/sim_setup.h"
 
 namespace zintor::ctl {
 
 bool SetUpBackend(Context& context) {
-  auto composite = std::make_shared<hid::CompositeBackend>();
-  if (!context.simSpecs.empty()) {
-    context.simulator = std::make_shared<sim::SimBackend>();
-    std::map<std::string, int> instances;
-    for (const std::string& text : context.simSpecs) {
-      std::string error;
-      const auto spec = sim::ParseSimSpec(text, &error);
-      // The first device of a model is called by the model's name, later ones "mouse-2", "mouse-3"...
-      const int instance = spec ? ++instances[spec->model] : 0;
-      const std::string name = spec ? (instance == 1 ? spec->model : spec->model + "-" + std::to_string(instance)) : "";
-      auto device = spec ? sim::CreateSimDevice(*spec, name, &error) : nullptr;
-      if (!device) {
-        std::fprintf(stderr, "zintorctl: --sim %s: %s\n", text.c_str(), error.c_str());
-        return false;
-      }
-      context.simulator->Add(std::move(device));
-    }
-    composite->Add(context.simulator);
+  std::string error;
+  auto setup = sim::MakeBackend(context.simSpecs, context.onlySim, &error);
+  if (!setup) {
+    std::fprintf(stderr, "zintorctl: %s\n", error.c_str());
+    return false;
   }
-  if (!context.onlySim) composite->Add(std::make_shared<hid::HidrawBackend>());
-  context.backend = composite;
-  hid::SetDefaultHidBackend(composite);
+  context.simulator = setup->simulator;
+  context.backend = setup->backend;
+  hid::SetDefaultHidBackend(context.backend);
   return true;
 }
 

@@ -87,6 +87,22 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   std::string GetDefaultFolder() const;
   std::string GetDefaultDocumentPath() const;
 
+  // ---- channels: the shell attaches and detaches the device's interfaces -------------
+  // The base has no channels: it never connects.
+  virtual bool AttachCommand(const std::string& path, bool viaReceiver) {
+    (void)path, (void)viaReceiver;
+    return false;
+  }
+  virtual void DetachCommand() {}
+  virtual bool IsConnected() const { return false; }
+  // Whether the device is reached through its receiver.
+  virtual bool ViaReceiver() const { return false; }
+  virtual bool OpenNotification(const std::string& path, int kind) {
+    (void)path, (void)kind;
+    return false;
+  }
+  virtual void CloseNotification(int kind) { (void)kind; }
+
   // ---- the operations the shell calls; derived classes fill them in ----------------
   // Binds the page: the key and zone buttons below "SelectPanel".
   virtual void InitPage();

@@ -59,10 +59,12 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   void SetShellEvents(MouseShellEvents events) { shellEvents_ = std::move(events); }
 
   // ---- attaching --------------------------------------------------------------------
-  bool AttachCommand(const std::string& path, bool viaReceiver);
-  void DetachCommand();
-  bool OpenNotification(const std::string& path, int kind);
-  void CloseNotification(int kind);
+  bool AttachCommand(const std::string& path, bool viaReceiver) override;
+  void DetachCommand() override;
+  bool IsConnected() const override { return logic_->IsConnected(); }
+  bool ViaReceiver() const override { return logic_->ViaReceiver(); }
+  bool OpenNotification(const std::string& path, int kind) override;
+  void CloseNotification(int kind) override;
   bool ReopenNotification(const std::string& path, int kind);
 
   // ---- operations ----------------------------------------------------------------------

@@ -1,0 +1,17 @@
+#include "shell/app/control_registry.h"
+
+#include "devices/page/mouse_device_page.h"
+#include "shell/app/device_option_ui.h"
+#include "shell/app/device_power_ui.h"
+#include "shell/ui/control_factory.h"
+
+namespace zintor::app {
+
+void RegisterControlClasses(ui::ControlFactory& factory) {
+  ui::RegisterCustomControls(factory);
+  devices::RegisterDeviceControls(factory);
+  factory.Register(QStringLiteral("DeviceOption"), [] { return new CDeviceOptionUI; });
+  factory.Register(QStringLiteral("MpDevicePower"), [] { return new CMpDevicePowerUI; });
+}
+
+}  // namespace zintor::app

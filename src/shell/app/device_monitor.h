@@ -1,0 +1,72 @@
+#pragma once
+// The device monitor of the main window: the scan worker (discovery and the
+// presence check every 100 ms) and the lighting sync worker, and the way the
+// scan worker's reports reach the interface thread.
+//
+// A bound or lost slot is handled on the interface thread while the scan
+// worker waits, so that an attach or detach is complete before the scan goes
+// on. The worker hands over a copy of the slot list with each report; it
+// alone writes the slotList. The wait gives up once the worker is asked to stop,
+// so the interface thread can stop the monitor without waiting on itself.
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "hid/discovery.h"
+#include "shell/monitor/lighting_sync_worker.h"
+#include "shell/monitor/scan_worker.h"
+
+namespace zintor::app {
+
+class DeviceMonitor {
+ public:
+  using Slots = std::vector<hid::DEVICE_IDENTITY>;
+  struct Handlers {
+    // Returns false when the slot could not be attached: it is freed and
+    // bound again, so attached again, by the next pass.
+    std::function<bool(int slot, const Slots& slotList)> bound;
+    std::function<void(int slot, const Slots& slotList)> lost;
+    // Once, after the first pass that could list the interfaces (posted).
+    std::function<void()> firstPassDone;
+  };
+
+  // `targets` and the handlers must outlive the monitor; the handlers run on
+  // the thread that made the monitor.
+  DeviceMonitor(hid::HidBackend& backend, Handlers handlers, monitor::SyncTargets& targets,
+                std::chrono::milliseconds scanPeriod = monitor::ScanWorker::kPeriod);
+  ~DeviceMonitor();  // Stop()
+  DeviceMonitor(const DeviceMonitor&) = delete;
+  DeviceMonitor& operator=(const DeviceMonitor&) = delete;
+
+  void Start();
+  // Stops both workers and waits for them; reports not yet handled are dropped.
+  void Stop();
+  bool IsRunning() const { return running_; }
+
+  // While the system sleeps nothing is scanned; what changed meanwhile is
+  // reported on the first pass after Resume.
+  void Pause();
+  void Resume();
+
+  monitor::LightingSyncWorker& SyncWorker() { return sync_; }
+
+ private:
+  struct Call;
+  // On the scan worker: runs `work` on the interface thread and waits for
+  // it; false when the wait was given up (stopping) or `work` said false.
+  bool CallInterfaceThread(std::function<bool()> work);
+  void ReportBound(int slot);
+  void ReportLost(int slot);
+
+  hid::DeviceDiscovery discovery_;
+  Handlers handlers_;
+  QObject context_;  // lives on the interface thread: the queued calls' target
+  bool stopping_ = false;  // interface thread only
+  bool running_ = false;
+  monitor::ScanWorker scan_;
+  monitor::LightingSyncWorker sync_;
+};
+
+}  // namespace zintor::app

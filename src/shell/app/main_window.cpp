@@ -1,0 +1,341 @@
+// The main window as a whole: building it, starting and stopping its
+// workers, placing it, the tray icon, the caption and page tabs, lighting
+// control and sleep. The device list itself is in device_list.cpp.
+
+#include "shell/app/main_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <algorithm>
+#include <array>
+
+#include "devices/page/device_page.h"
+#include "hid/hid_backend.h"
+#include "hid/supported_interfaces.h"
+#include "platform/trace.h"
+#include "shell/app/device_monitor.h"
+#include "shell/app/sleep_watcher.h"
+#include "shell/bus/message_bus.h"
+#include "shell/profile_panel/device_profile_ui.h"
+#include "shell/ui/button.h"
+#include "shell/ui/container.h"
+#include "shell/ui/indexed_name.h"
+#include "shell/ui/menu.h"
+#include "shell/ui/ui_context.h"
+
+namespace zintor::app {
+namespace {
+
+constexpr int kFirstPlacementDelayMs = 100;
+constexpr int kTrayMenuDelayMs = 10;
+constexpr const char* kAppIcon = "common/app_icon.png";
+constexpr const char* kTrayMenu = "menu.xml";
+constexpr int kTrayMenuAlignment = ui::kMenuAlignLeft | ui::kMenuAlignTop;
+
+// The page tabs: page number, option name, and whether it is a caption tab
+// (the caption shows exactly one of those selected).
+struct PageTab {
+  int page;
+  const char* name;
+  bool caption;
+};
+constexpr std::array<PageTab, 10> kPageTabs = {{
+    {1, "deng_Op_tab", true},
+    {2, "key_Op_tab", true},
+    {3, "macro_Op_tab", true},
+    {4, "system_Op_tab", true},
+    {5, "cursor_Op_tab", false},
+    {6, "6533_voice_Op_tab", false},
+    {7, "magic_Op_tab", false},
+    {8, "performance_Op_tab", true},
+    {9, "About_Op_tab", true},
+    {10, "Virtual7.1_Op_tab", false},
+}};
+
+bool Is(const QString& name, const char* wanted) { return ui::SameName(name.toStdString(), wanted); }
+
+}  // namespace
+
+CMainWnd::CMainWnd(ui::UiContext& context, MainWindowOptions options)
+    : ui::Window(context), options_(std::move(options)), stayInTray_(options_.stayInTray) {
+  SetNotifyHandler([this](const ui::Notification& n) { return OnNotify(n); });
+}
+
+CMainWnd::~CMainWnd() { Shutdown(); }
+
+hid::HidBackend& CMainWnd::Backend() const {
+  return options_.backend ? *options_.backend : hid::DefaultHidBackend();
+}
+
+bool CMainWnd::Create() {
+  Build(QStringLiteral("XML_MAIN"), QStringLiteral("MainWnd"));
+  for (const ui::Diagnostic& d : BuildDiagnostics()) trace::Printf("main window: %s", qPrintable(d.ToString()));
+  if (Root() == nullptr) return false;
+  setWindowTitle(QString::fromLatin1(kTitle));
+  const QIcon icon(Context().ResolvePath(QString::fromLatin1(kAppIcon)));
+  setWindowIcon(icon);
+  CenterWindow();
+  if (options_.trayIcon && ui::TrayIcon::IsAvailable()) {
+    tray_ = std::make_unique<ui::TrayIcon>(icon, QString::fromLatin1(kTitle));
+    tray_->SetHandler([this](ui::TrayIcon::MouseMessage message) { OnTrayMouse(message); });
+    tray_->Show();
+  } else {
+    trace::Line("main window: no tray icon; closing the window ends the program");
+  }
+  return true;
+}
+
+void CMainWnd::Start() {
+  if (started_ || shutDown_) return;
+  started_ = true;
+  if (bus_) bus_->Broadcast(bus::Message::LightOwner, 1, 1);
+  slots_.assign(hid::g_supportedInterfaces.begin(), hid::g_supportedInterfaces.end());
+  AddStartupItems();
+  UpdateNoDeviceHint();
+  if (const QScreen* s = screen()) screenSize_ = s->geometry().size();
+  // Hidden until the first scan is over: then the window comes up with
+  // what it found.
+  ShowWindow(false);
+
+  DeviceMonitor::Handlers handlers;
+  handlers.bound = [this](int slot, const Slots& slotList) { return OnSlotBound(slot, slotList); };
+  handlers.lost = [this](int slot, const Slots& slotList) { OnSlotLost(slot, slotList); };
+  handlers.firstPassDone = [this] { OnBusMessage(bus::Message::Instance, 0, 0); };
+  monitor_ = std::make_unique<DeviceMonitor>(Backend(), std::move(handlers), syncList_, options_.scanPeriod);
+  monitor_->Start();
+  if (options_.watchSleep) sleepWatcher_ = std::make_unique<SleepWatcher>([this](bool s) { OnSystemSleep(s); });
+
+  Root()->StartTimer(main_timer::kFirstPlacement, kFirstPlacementDelayMs);
+  if (QScreen* primary = QGuiApplication::primaryScreen()) {
+    connect(primary, &QScreen::geometryChanged, this, [this] { RunFirstPlacement(); });
+  }
+}
+
+void CMainWnd::Shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  tray_.reset();
+  if (trayMenu_) trayMenu_->close();
+  ShowWindow(false);
+  sleepWatcher_.reset();
+  if (monitor_) monitor_->Stop();
+  // Every device's traffic ends here: the timers that drive it and the
+  // channels with their notification threads. The objects go with the window.
+  for (CDeviceOptionUI* item : items_) item->StopAllTimers();
+  for (const FamilyRow& row : kFamilies) {
+    for (devices::CTessarinUSBDevice* device : Devices(row.family)) {
+      device->CloseNotification(row.wiredKind);
+      if (row.receiverKind != 0) device->CloseNotification(row.receiverKind);
+      device->DetachCommand();
+      syncList_.SetConnected(device, false);
+    }
+  }
+  trace::Line("main window: shut down");
+}
+
+void CMainWnd::Exit() {
+  Shutdown();
+  QCoreApplication::quit();
+}
+
+// ---- placement --------------------------------------------------------------------------
+
+int CMainWnd::ScaleForScreen(const QSize& screen) {
+  constexpr int kLargeWidth = 1500, kLargeHeight = 960;
+  return screen.width() > kLargeWidth && screen.height() > kLargeHeight ? 144 : 96;
+}
+
+void CMainWnd::RunFirstPlacement() {
+  const bool wasVisible = isVisible() && !isMinimized();
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  const int dpi = ScaleForScreen(screen ? screen->geometry().size() : QSize());
+  Context().SetScaleAll(ui::UiContext::kBaseScale);
+  SetBaseSize(kPlacedSize);
+  move(0, 0);
+  Context().SetScaleAll(dpi);
+  CenterWindow();
+  ShowWindow(wasVisible);
+  update();
+}
+
+// ---- showing and hiding -------------------------------------------------------------------
+
+void CMainWnd::BringToFront() {
+  UpdateNoDeviceHint();
+  if (stayInTray_ || shutDown_) return;
+  TellWindowHidden(false);
+  showNormal();
+  raise();
+  activateWindow();
+  // No edit box of a page takes the keyboard by itself.
+  setFocus();
+}
+
+void CMainWnd::HideToTray() {
+  ShowWindow(false);
+  TellWindowHidden(true);
+}
+
+void CMainWnd::TellWindowHidden(bool hidden) {
+  for (Family family : {Family::Mice, Family::Keyboards}) {
+    for (devices::CTessarinUSBDevice* device : Devices(family)) device->SetWindowHidden(hidden);
+  }
+}
+
+void CMainWnd::OnCloseButton() {
+  // Without a tray icon a hidden window could not be found again.
+  if (tray_) {
+    HideToTray();
+  } else {
+    Exit();
+  }
+}
+
+void CMainWnd::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  OnCloseButton();
+}
+
+void CMainWnd::reject() { OnCloseButton(); }
+
+void CMainWnd::OnTrayMouse(ui::TrayIcon::MouseMessage message) {
+  if (message == ui::TrayIcon::MouseMessage::LeftUp) {
+    UpdateNoDeviceHint();
+    if (isVisible() && !isMinimized()) {
+      HideToTray();
+      return;
+    }
+    stayInTray_ = false;
+    ShowWindow(true);
+    RunFirstPlacement();
+    showNormal();
+    raise();
+    activateWindow();
+    TellWindowHidden(false);
+    Relayout();
+  } else if (message == ui::TrayIcon::MouseMessage::RightUp) {
+    Root()->StartTimer(main_timer::kTrayMenu, kTrayMenuDelayMs);
+  }
+}
+
+void CMainWnd::OnMenuCommand(const QString& item) {
+  trace::Printf("main window: menu command %s", qPrintable(item));
+  if (Is(item, "exit")) Exit();
+}
+
+// ---- pages and events ---------------------------------------------------------------------
+
+void CMainWnd::SelectPage(int page) {
+  page_ = page;
+  if (devices::CTessarinUSBDevice* device = CurrentDevice()) {
+    device->SetFunctionPage(page);
+    if (auto* profile = device->Find<profile_panel::CDeviceProfileUI>(QStringLiteral("DeviceProfileItem"))) {
+      profile->SelectTab(page);
+    }
+  }
+  const auto tab = std::find_if(kPageTabs.begin(), kPageTabs.end(), [page](const PageTab& t) { return t.page == page; });
+  if (tab == kPageTabs.end() || !tab->caption) return;
+  for (const PageTab& t : kPageTabs) {
+    if (!t.caption) continue;
+    if (auto* option = Find<ui::Option>(QString::fromLatin1(t.name))) option->SetSelected(t.page == page, false);
+  }
+}
+
+bool CMainWnd::OnNotify(const ui::Notification& n) {
+  if (n.sender == nullptr) return false;
+  if (n.type == QStringLiteral("windowinit")) {
+    if (n.sender == Root()) Start();
+    return true;
+  }
+  if (n.type == QStringLiteral("timer")) {
+    if (n.sender != Root()) return false;
+    Root()->StopTimer(static_cast<int>(n.wParam));
+    if (n.wParam == main_timer::kFirstPlacement) {
+      RunFirstPlacement();
+    } else if (n.wParam == main_timer::kTrayMenu) {
+      if (trayMenu_) trayMenu_->close();
+      trayMenu_ = ui::PopupMenu(Context(), QString::fromLatin1(kTrayMenu), QCursor::pos(), kTrayMenuAlignment,
+                                [this](const QString& name) { OnMenuCommand(name); });
+    }
+    return true;
+  }
+  const QString name = n.sender->Name();
+  trace::Printf("main window: %s %s", qPrintable(n.type), qPrintable(name));
+  if (n.type == QStringLiteral("click")) {
+    if (Is(name, "closebtn")) {
+      OnCloseButton();
+    } else if (Is(name, "minbtn")) {
+      showMinimized();
+    } else if (Is(name, "nodevice_ok_btn")) {
+      HideToTray();
+    } else if (Is(name, "device_select_prev")) {
+      SelectPrevious();
+    } else if (Is(name, "device_select_next")) {
+      SelectNext();
+    } else {
+      return false;
+    }
+    return true;
+  }
+  if (n.type == QStringLiteral("selectchanged")) {
+    if (Is(name, "device_select")) {
+      OnItemSelected();
+      return true;
+    }
+    for (const PageTab& tab : kPageTabs) {
+      auto* option = dynamic_cast<ui::Option*>(n.sender);
+      if (Is(name, tab.name) && option && option->IsSelected()) {
+        SelectPage(tab.page);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// ---- lighting control, sleep, other programs ------------------------------------------------
+
+void CMainWnd::SetLightingControl(bool on) {
+  lightingControl_ = on;
+  for (const auto& family : families_) {
+    for (devices::CTessarinUSBDevice* device : family) device->SetLightingControl(on);
+  }
+}
+
+void CMainWnd::OnSystemSleep(bool sleeping) {
+  if (sleeping == !awake_) return;
+  awake_ = !sleeping;
+  // Asleep, nobody drives the lighting and nothing is scanned; awake again,
+  // lighting control is what it was, and the first scan attaches and
+  // detaches what came and went meanwhile.
+  for (const auto& family : families_) {
+    for (devices::CTessarinUSBDevice* device : family) device->SetLightingControl(awake_ && lightingControl_);
+  }
+  if (monitor_) {
+    if (sleeping) {
+      monitor_->Pause();
+    } else {
+      monitor_->Resume();
+    }
+  }
+}
+
+void CMainWnd::OnBusMessage(bus::Message message, quint32 wParam, qint32 lParam) {
+  switch (message) {
+    case bus::Message::Instance:
+      // From a second start of the program (lParam 1): the user wants the window.
+      if (lParam == 1) stayInTray_ = false;
+      BringToFront();
+      break;
+    case bus::Message::LightControl:
+      if (wParam == 1) SetLightingControl(lParam != 0);
+      break;
+    default: break;
+  }
+}
+
+}  // namespace zintor::app

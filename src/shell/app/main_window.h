@@ -1,0 +1,188 @@
+#pragma once
+// CMainWnd: the program's main window. It is built from "XML_MAIN" and owns
+// the device list: the slot list copied from the supported-interface table,
+// one list of device objects per family, their selector items, pages and
+// battery displays. The device monitor reports bound and lost slotList to it;
+// it attaches and detaches the device objects, hands a mouse over between
+// its cable and its receiver, and keeps the row of items, the page stack and
+// the "no device" hint in step. It is a tray window: closing it hides it.
+//
+// Everything here runs on the interface thread.
+
+#include <QPointer>
+#include <array>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "hid/device_identity.h"
+#include "shell/app/device_option_ui.h"
+#include "shell/app/slot_rules.h"
+#include "shell/app/sync_device_list.h"
+#include "shell/bus/message_ids.h"
+#include "shell/ui/tray_icon.h"
+#include "shell/ui/window.h"
+
+class QMenu;
+
+namespace zintor::hid {
+class HidBackend;
+}
+namespace zintor::devices {
+class CTessarinUSBDevice;
+}
+namespace zintor::bus {
+class MessageBus;
+}
+
+namespace zintor::app {
+
+class CMpDevicePowerUI;
+class DeviceMonitor;
+class SleepWatcher;
+
+struct MainWindowOptions {
+  hid::HidBackend* backend = nullptr;  // the default backend when none is given
+  std::chrono::milliseconds scanPeriod{100};
+  bool watchSleep = true;  // logind's sleep announcements on the system bus
+  bool trayIcon = true;    // a tray icon, where the desktop has a tray
+  // Told once, when the first device page is shown with its settings read.
+  std::function<void(std::chrono::milliseconds sinceStart)> firstPageShown;
+  // Start in the tray: bindings do not bring the window up until it has
+  // been opened once (from the tray or by starting the program again).
+  bool stayInTray = false;
+  std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
+};
+
+// Main window timers.
+namespace main_timer {
+inline constexpr int kFirstPlacement = 1011;
+inline constexpr int kTrayMenu = 1032;
+}  // namespace main_timer
+
+class CMainWnd : public ui::Window, public ItemHost {
+ public:
+  using Slots = std::vector<hid::DEVICE_IDENTITY>;
+
+  static constexpr QSize kCreateSize{800, 572};
+  static constexpr QSize kPlacedSize{1000, 640};
+  static constexpr const char* kTitle = "Pyrel Device";
+
+  CMainWnd(ui::UiContext& context, MainWindowOptions options = {});
+  ~CMainWnd() override;  // Shutdown()
+
+  // Builds "XML_MAIN", sets the icon and the tray icon, centres the window.
+  // False when the layout is missing its root.
+  bool Create();
+  // Starts the device list and the workers ("windowinit" does it when the
+  // window is first shown; a window that starts in the tray calls it). Once.
+  void Start();
+  void SetMessageBus(bus::MessageBus* bus) { bus_ = bus; }
+  // Stops the workers and every device's traffic; the window stays. Safe to repeat.
+  void Shutdown();
+  // The tray menu's "exit": shut down and leave the event loop.
+  void Exit();
+  bool IsShutDown() const { return shutDown_; }
+
+  // ---- device list -----------------------------------------------------------------
+  // WM_DEVICE_BOUND: false when the slot's device could not be attached
+  // (it is tried again at the next scan).
+  bool OnSlotBound(int slot, const Slots& slotList);
+  // WM_DEVICE_LOST.
+  void OnSlotLost(int slot, const Slots& slotList);
+  bool AddSelectorItem(Family family, int slotIndex, uint16_t role);
+  void ShowItem(int itemIndex, bool visible, bool select);
+  void DropItem(int itemIndex);
+  devices::CTessarinUSBDevice* CurrentDevice() const;
+  // The number of shown items and the index of the first (-1 without one).
+  std::pair<int, int> CountShownItems() const;
+  void OnItemSelected();
+  void SelectPrevious();
+  void SelectNext();
+  // MSG_INSTANCE: restore the window and bring it to the front.
+  void BringToFront();
+  // WM_ITEM_LINK.
+  void ItemLinkChanged(int itemIndex, int online) override;
+  int IndexOfItem(const CDeviceOptionUI* item) const override;
+
+  const std::vector<CDeviceOptionUI*>& Items() const { return items_; }
+  const std::vector<devices::CTessarinUSBDevice*>& Devices(Family family) const {
+    return families_[static_cast<size_t>(family)];
+  }
+  const std::vector<CMpDevicePowerUI*>& PowerDisplays() const { return powerDisplays_; }
+  const Slots& SlotList() const { return slots_; }
+  CDeviceOptionUI* ItemOf(const devices::CTessarinUSBDevice* device) const;
+  // The remembered flag that some item is shown.
+  bool DeviceShown() const { return deviceShown_; }
+  SyncDeviceList& SyncList() { return syncList_; }
+  DeviceMonitor* Monitor() const { return monitor_.get(); }
+
+  // ---- pages, lighting control, system ----------------------------------------------
+  // Page n (1 lighting, 2 keys, 3 macros, 4 system, 8 performance, 9 about, …).
+  void SelectPage(int page);
+  int Page() const { return page_; }
+  // Lighting control of every device (another program may take it over).
+  void SetLightingControl(bool on);
+  bool LightingControl() const { return lightingControl_; }
+  // The system goes to sleep (true) or woke up (false).
+  void OnSystemSleep(bool sleeping);
+  bool Awake() const { return awake_; }
+  // A message from another program.
+  void OnBusMessage(bus::Message message, quint32 wParam, qint32 lParam);
+  // Timer 1011: size, scale and centre the window for its screen.
+  void RunFirstPlacement();
+  // The scale for a screen of that size: 144 above 1500 by 960 pixels, else 96.
+  static int ScaleForScreen(const QSize& screen);
+  void HideToTray();
+  void OnTrayMouse(ui::TrayIcon::MouseMessage message);
+  void OnMenuCommand(const QString& item);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;
+
+ private:
+  enum class AttachResult { Attached, NothingToDo, Failed };
+
+  bool OnNotify(const ui::Notification& n);
+  void AddStartupItems();
+  AttachResult AttachSlot(int slot);
+  void DetachSlot(int slot);
+  AttachResult HandOver(int slot);
+  void OnCloseButton();
+  void TellWindowHidden(bool hidden);
+  void UpdateNoDeviceHint();
+  void UpdateConnectionParts();
+  void NoteDeviceRead(int itemIndex) override;
+
+  devices::CTessarinUSBDevice* DeviceOfIdentity(Family family, const hid::DEVICE_IDENTITY& identity) const;
+  CDeviceOptionUI* ItemAt(int index) const;
+  hid::HidBackend& Backend() const;
+
+  MainWindowOptions options_;
+  bus::MessageBus* bus_ = nullptr;
+  Slots slots_;
+  std::array<std::vector<devices::CTessarinUSBDevice*>, kFamilyCount> families_;
+  std::vector<CDeviceOptionUI*> items_;
+  std::vector<CMpDevicePowerUI*> powerDisplays_;
+  SyncDeviceList syncList_;
+  std::unique_ptr<DeviceMonitor> monitor_;
+  std::unique_ptr<SleepWatcher> sleepWatcher_;
+  std::unique_ptr<ui::TrayIcon> tray_;
+  QPointer<QMenu> trayMenu_;
+  QSize screenSize_;
+  int page_ = 1;
+  int selectedItem_ = -1;
+  bool deviceShown_ = true;
+  bool lightingControl_ = true;
+  bool awake_ = true;
+  bool stayInTray_ = false;
+  bool firstPageNoted_ = false;
+  bool started_ = false;
+  bool shutDown_ = false;
+};
+
+}  // namespace zintor::app

@@ -1,0 +1,195 @@
+#include "shell/app/program.h"
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+#include "platform/folders.h"
+#include "platform/trace.h"
+#include "shell/app/control_registry.h"
+#include "shell/app/main_window.h"
+#include "shell/app/private_fonts.h"
+#include "shell/app/program_options.h"
+#include "shell/bus/message_bus.h"
+#include "shell/bus/single_instance.h"
+#include "shell/ui/ui_context.h"
+#include "sim/sim_setup.h"
+
+namespace zintor::app {
+namespace {
+
+constexpr const char* kLanguageFile = "lang/en.lang";
+
+// SIGINT and SIGTERM end the program the way the tray menu's "exit" does:
+// the handler only writes a byte that the event loop reads.
+int g_signalPipe[2] = {-1, -1};
+
+void OnSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = ::write(g_signalPipe[1], &byte, 1);
+}
+
+std::unique_ptr<QSocketNotifier> CatchSignals(const std::function<void()>& onSignal) {
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0) return nullptr;
+  struct sigaction action = {};
+  action.sa_handler = OnSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  ::sigaction(SIGINT, &action, nullptr);
+  ::sigaction(SIGTERM, &action, nullptr);
+  auto notifier = std::make_unique<QSocketNotifier>(g_signalPipe[0], QSocketNotifier::Read);
+  QObject::connect(notifier.get(), &QSocketNotifier::activated, [onSignal] {
+    char byte = 0;
+    [[maybe_unused]] const ssize_t got = ::read(g_signalPipe[0], &byte, 1);
+    onSignal();
+  });
+  return notifier;
+}
+
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// Brings the running instance's window to the front, making sure the
+// message has left before this process does.
+void AskRunningInstance(QDBusConnection session) {
+  bus::MessageBus(session).Broadcast(bus::Message::Instance, 0, 1);
+  // Messages leave a connection in order: a round trip after the signal
+  // returns only once the signal is on its way.
+  if (session.interface()) session.interface()->isServiceRegistered(QString::fromLatin1(bus::kServiceName));
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv) {
+  const auto startedAt = std::chrono::steady_clock::now();
+  const ParsedOptions parsed = ParseProgramOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.options) {
+    std::fprintf(stderr, "zintor: %s\n%s", parsed.error.c_str(), ProgramUsage());
+    return 2;
+  }
+  const ProgramOptions& options = *parsed.options;
+  if (options.help) {
+    std::fputs(ProgramUsage(), stdout);
+    return 0;
+  }
+  if (options.trace) trace::SetEnabled(true);
+  const bool screenshot = !options.screenshot.empty();
+  if (screenshot) {
+    // A picture needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  } else if (!HasDisplay(Env)) {
+    std::fprintf(stderr,
+                 "zintor: no display (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                 "Start it in a desktop session, under xvfb-run, or draw the window with --screenshot FILE.\n");
+    return 1;
+  }
+
+  std::string error;
+  const auto backend = sim::MakeBackend(SimSpecsToUse(options), options.onlySim, &error);
+  if (!backend) {
+    std::fprintf(stderr, "zintor: %s\n", error.c_str());
+    return 2;
+  }
+  hid::SetDefaultHidBackend(backend->backend);
+
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("zintor"));
+  QApplication::setQuitOnLastWindowClosed(false);
+  const QString dataFolder = QString::fromStdString(platform::ProgramDataFolder());
+
+  int status = 0;
+  {
+    ui::UiContext context;
+    LoadPrivateFonts(context, dataFolder + QStringLiteral("Font"));
+
+    // One instance a session: a second start brings the first one's window
+    // up and leaves. A screenshot is no instance.
+    QDBusConnection session = QDBusConnection::sessionBus();
+    std::optional<bus::SingleInstanceGuard> guard;
+    std::unique_ptr<bus::MessageBus> messages;
+    if (!screenshot) {
+      guard.emplace();
+      if (guard->Acquire(session) == bus::SingleInstanceGuard::Result::AnotherRunning) {
+        if (session.isConnected()) AskRunningInstance(session);
+        std::printf("zintor: already running; its window comes to the front\n");
+        return 0;
+      }
+      if (session.isConnected()) {
+        messages = std::make_unique<bus::MessageBus>(session);
+        messages->Publish();
+        messages->Listen();
+      }
+    }
+
+    ui::Diagnostics diagnostics;
+    RegisterControlClasses(context.Factory());
+    context.SetSkinFolder(dataFolder + QStringLiteral("skin"), &diagnostics);
+    context.LoadLanguage(context.ResolvePath(QString::fromLatin1(kLanguageFile)), diagnostics);
+    for (const ui::Diagnostic& d : diagnostics) trace::Printf("skin: %s", qPrintable(d.ToString()));
+
+    MainWindowOptions windowOptions;
+    windowOptions.backend = backend->backend.get();
+    windowOptions.stayInTray = options.tray;
+    windowOptions.watchSleep = !screenshot;
+    windowOptions.trayIcon = !screenshot;
+    windowOptions.startedAt = startedAt;
+    if (options.reportStartup) {
+      windowOptions.firstPageShown = [](std::chrono::milliseconds since) {
+        std::printf("zintor: first device page shown after %lld ms\n", static_cast<long long>(since.count()));
+        std::fflush(stdout);
+      };
+    }
+    auto window = std::make_unique<CMainWnd>(context, windowOptions);
+    if (!window->Create()) {
+      std::fprintf(stderr, "zintor: the main window's layout XML_MAIN is missing from %s\n",
+                   qPrintable(context.SkinFolder()));
+      return 1;
+    }
+    window->SetMessageBus(messages.get());
+    if (messages) {
+      messages->SetMessageHandler([&window](bus::Message message, quint32 wParam, qint32 lParam) {
+        if (window) window->OnBusMessage(message, wParam, lParam);
+      });
+    }
+    const auto signalNotifier = CatchSignals([&window] { window->Exit(); });
+
+    if (screenshot) {
+      QTimer::singleShot(options.afterMs, window.get(), [&] {
+        const QImage image = window->grab().toImage();
+        if (image.isNull() || !image.save(QString::fromStdString(options.screenshot), "PNG")) {
+          std::fprintf(stderr, "zintor: cannot write %s\n", options.screenshot.c_str());
+          status = 1;
+        } else {
+          std::printf("zintor: main window drawn into %s\n", options.screenshot.c_str());
+        }
+        window->Exit();
+      });
+    }
+    if (options.tray) {
+      window->Start();
+    } else {
+      window->ShowWindow(true);
+    }
+    QApplication::exec();
+
+    window->Shutdown();
+    if (messages) messages->SetMessageHandler(nullptr);
+    window.reset();
+  }
+  hid::SetDefaultHidBackend(nullptr);
+  return status;
+}
+
+}  // namespace zintor::app

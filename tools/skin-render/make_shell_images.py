@@ -1,0 +1,217 @@
+#!/usr/bin/env python3
+"""Draws the images of the main window (data/skin/common/, data/skin/power/):
+the program's icon, the selector items' device icons in their four states,
+and the battery display's symbols. Shapes are distance functions sampled
+4 x 4 per pixel for smooth edges. Run from anywhere; rewrites the files.
+"""
+import math
+import os
+import struct
+import zlib
+
+SKIN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "skin")
+SAMPLES = 4
+
+GREY = (138, 147, 163)
+WHITE = (255, 255, 255)
+ACCENT = (0, 153, 255)
+SYNC = (46, 204, 113)
+
+
+def png(path, width, height, pixels):
+    rows = b"".join(b"\0" + b"".join(struct.pack("BBBB", *pixels[y * width + x]) for x in range(width))
+                    for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    data += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def render(path, width, height, layers):
+    """layers: (colour, coverage(x, y) -> bool), painted in order."""
+    pixels = []
+    step = 1.0 / SAMPLES
+    for py in range(height):
+        for px in range(width):
+            acc = [0.0, 0.0, 0.0, 0.0]  # premultiplied
+            for sy in range(SAMPLES):
+                for sx in range(SAMPLES):
+                    x, y = px + (sx + 0.5) * step, py + (sy + 0.5) * step
+                    colour = None
+                    for c, inside in layers:
+                        if inside(x, y):
+                            colour = c
+                    if colour is not None:
+                        a = colour[3] if len(colour) == 4 else 255
+                        for i in range(3):
+                            acc[i] += colour[i] * a / 255.0
+                        acc[3] += a
+            n = SAMPLES * SAMPLES
+            alpha = acc[3] / n
+            if alpha <= 0:
+                pixels.append((0, 0, 0, 0))
+            else:
+                pixels.append(tuple(int(round(acc[i] / n * 255.0 / alpha)) for i in range(3)) + (int(round(alpha)),))
+    png(path, width, height, pixels)
+
+
+# ---- distance functions -------------------------------------------------------------------
+
+def d_round_rect(x, y, cx, cy, hw, hh, r):
+    qx, qy = abs(x - cx) - hw + r, abs(y - cy) - hh + r
+    return math.hypot(max(qx, 0.0), max(qy, 0.0)) + min(max(qx, qy), 0.0) - r
+
+
+def d_ellipse(x, y, cx, cy, rx, ry):
+    # Good enough near the outline for thin strokes.
+    k = math.hypot((x - cx) / rx, (y - cy) / ry)
+    return (k - 1.0) * min(rx, ry)
+
+
+def d_segment(x, y, ax, ay, bx, by):
+    px, py, vx, vy = x - ax, y - ay, bx - ax, by - ay
+    t = max(0.0, min(1.0, (px * vx + py * vy) / (vx * vx + vy * vy)))
+    return math.hypot(px - vx * t, py - vy * t)
+
+
+def stroke(d, width):
+    return lambda x, y: abs(d(x, y)) <= width / 2.0
+
+
+def fill(d):
+    return lambda x, y: d(x, y) <= 0.0
+
+
+def union(*parts):
+    return lambda x, y: any(p(x, y) for p in parts)
+
+
+# ---- device icons (28 x 28) ------------------------------------------------------------------
+
+S = 1.8  # stroke width
+
+
+def mouse_shape():
+    return union(stroke(lambda x, y: d_ellipse(x, y, 14, 14.5, 7.5, 10.5), S),
+                 stroke(lambda x, y: d_segment(x, y, 14, 4.5, 14, 11), S),
+                 stroke(lambda x, y: d_segment(x, y, 7.5, 12, 20.5, 12), S * 0.8))
+
+
+def keyboard_shape():
+    keys = [stroke(lambda x, y, kx=kx, ky=ky: d_segment(x, y, kx, ky, kx + 1.2, ky), 1.8)
+            for ky in (11.5, 15) for kx in (7.5, 11.5, 15.5, 19.5)]
+    return union(stroke(lambda x, y: d_round_rect(x, y, 14, 14.5, 11, 7, 2), S),
+                 stroke(lambda x, y: d_segment(x, y, 9.5, 18.5, 18.5, 18.5), 1.8), *keys)
+
+
+def pad_shape(soft):
+    return union(stroke(lambda x, y: d_round_rect(x, y, 14, 15, 11.5, 6, 5 if soft else 1.5), S),
+                 stroke(lambda x, y: d_segment(x, y, 6, 20.5, 22, 20.5), 1.2))
+
+
+def headset_shape():
+    arc = lambda x, y: abs(math.hypot(x - 14, y - 15) - 9) if y <= 15 else 99
+    return union(stroke(arc, S),
+                 fill(lambda x, y: d_round_rect(x, y, 6, 18, 2.5, 4.5, 1.5)),
+                 fill(lambda x, y: d_round_rect(x, y, 22, 18, 2.5, 4.5, 1.5)))
+
+
+def hub_shape():
+    parts = [fill(lambda x, y: math.hypot(x - 14, y - 14) - 3)]
+    for angle in (90, 210, 330):
+        ex = 14 + 8.5 * math.cos(math.radians(angle))
+        ey = 14 - 8.5 * math.sin(math.radians(angle))
+        parts.append(stroke(lambda x, y, ex=ex, ey=ey: d_segment(x, y, 14, 14, ex, ey), S))
+        parts.append(fill(lambda x, y, ex=ex, ey=ey: math.hypot(x - ex, y - ey) - 2.4))
+    return union(*parts)
+
+
+def unknown_shape():
+    return union(stroke(lambda x, y: math.hypot(x - 14, y - 14) - 9.5, S),
+                 stroke(lambda x, y: abs(math.hypot(x - 14, y - 11.5) - 3.2) if (y < 12.5 or x > 14) else 99, S),
+                 stroke(lambda x, y: d_segment(x, y, 14, 14.7, 14, 16.2), S),
+                 fill(lambda x, y: math.hypot(x - 14, y - 19.5) - 1.2))
+
+
+DEVICES = {
+    "ms_device": mouse_shape,
+    "kb_device": keyboard_shape,
+    "hard_mp_device": lambda: pad_shape(False),
+    "soft_mp_device": lambda: pad_shape(True),
+    "hd_device": headset_shape,
+    "hub_device": hub_shape,
+    "unknow_device": unknown_shape,
+}
+
+
+def device_icons():
+    sync_dot = fill(lambda x, y: math.hypot(x - 23.5, y - 4.5) - 3.2)
+    for name, shape in DEVICES.items():
+        s = shape()
+        folder = os.path.join(SKIN, "common", "device_ico")
+        render(os.path.join(folder, name + "_normal.png"), 28, 28, [(GREY, s)])
+        render(os.path.join(folder, name + "_selected.png"), 28, 28, [(WHITE, s)])
+        render(os.path.join(folder, name + "_synchro_normal.png"), 28, 28, [(GREY, s), (SYNC, sync_dot)])
+        render(os.path.join(folder, name + "_synchro_selected.png"), 28, 28, [(WHITE, s), (SYNC, sync_dot)])
+
+
+# ---- battery display --------------------------------------------------------------------------
+
+def power_images():
+    folder = os.path.join(SKIN, "power")
+    arcs = [stroke(lambda x, y, r=r: abs(math.hypot(x - 9, y - 15) - r)
+                   if (y < 15 and abs(x - 9) < (15 - y) * 1.1) else 99, 1.7) for r in (4.5, 8.5, 12.5)]
+    render(os.path.join(folder, "WIFI_normal.png"), 18, 18,
+           [(GREY, union(fill(lambda x, y: math.hypot(x - 9, y - 14.6) - 1.6), *arcs))])
+    battery = union(stroke(lambda x, y: d_round_rect(x, y, 12, 7, 10.5, 5.5, 2), 1.6),
+                    fill(lambda x, y: d_round_rect(x, y, 24.2, 7, 1, 2.5, 0.8)))
+    render(os.path.join(folder, "powering.png"), 26, 14,
+           [(GREY, battery), (SYNC, fill(lambda x, y: d_round_rect(x, y, 12, 7, 8, 3, 1)))])
+    phone = stroke(lambda x, y: d_round_rect(x, y, 8, 10, 5.5, 8.5, 2), 1.5)
+    marks = {
+        "Phone_type_iphone": fill(lambda x, y: d_round_rect(x, y, 8, 3.3, 2, 0.6, 0.6)),
+        "Phone_type_samsung": fill(lambda x, y: math.hypot(x - 8, y - 3.6) - 0.9),
+        "Phone_type_other": stroke(lambda x, y: d_segment(x, y, 6.5, 16.3, 9.5, 16.3), 1.2),
+        "Phone_type_no_device": stroke(lambda x, y: d_segment(x, y, 2, 19, 14, 1), 1.5),
+    }
+    for name, mark in marks.items():
+        render(os.path.join(folder, name + ".png"), 16, 20, [(GREY, phone), (GREY, mark)])
+
+
+# ---- the program's icon -----------------------------------------------------------------------
+
+def app_icon(size):
+    k = size / 256.0
+
+    def background(x, y):
+        return d_round_rect(x, y, 128 * k, 128 * k, 116 * k, 116 * k, 52 * k) <= 0
+
+    def gradient(x, y):
+        return background(x, y)
+
+    body = lambda x, y: d_ellipse(x, y, 128 * k, 136 * k, 54 * k, 78 * k)
+    layers = [((12, 74, 156), gradient),
+              ((0, 125, 230, 255), lambda x, y: background(x, y) and y < (200 - 0.3 * x) * k),
+              (WHITE, stroke(body, 14 * k)),
+              (WHITE, stroke(lambda x, y: d_segment(x, y, 128 * k, 62 * k, 128 * k, 112 * k), 12 * k)),
+              (WHITE, stroke(lambda x, y: d_segment(x, y, 78 * k, 118 * k, 178 * k, 118 * k), 10 * k)),
+              ((120, 220, 255), fill(lambda x, y: math.hypot(x - 128 * k, y - 168 * k) - 13 * k))]
+    render(os.path.join(SKIN, "common", "app_icon.png" if size == 256 else "app_icon_%d.png" % size), size, size,
+           layers)
+
+
+def accent_bar():
+    render(os.path.join(SKIN, "common", "tab_line.png"), 8, 3, [(ACCENT, lambda x, y: True)])
+
+
+if __name__ == "__main__":
+    accent_bar()
+    device_icons()
+    power_images()
+    app_icon(256)
+    app_icon(24)
