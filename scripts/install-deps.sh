@@ -9,6 +9,8 @@ packages=(
   libjsoncpp-dev
   dbus-daemon dbus-bin
   qt6-base-dev fonts-dejavu-core
+  fonts-noto-core fonts-droid-fallback
+  xvfb xauth
   "$@"
 )
 

@@ -140,6 +140,9 @@ class CTessarinMouseDevice::Panels : public profiles::ProfilePanelHost, public p
     owner_.lastResult_ = owner_.logic_->SetLighting(info);
     owner_.ApplyLighting();
   }
+  void ApplySameMode() override {
+    if (owner_.shellEvents_.applySameMode) owner_.shellEvents_.applySameMode();
+  }
 
  private:
   CTessarinMouseDevice& owner_;

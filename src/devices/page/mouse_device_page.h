@@ -43,6 +43,8 @@ struct MouseShellEvents {
   std::function<void(uint16_t productId, uint16_t version)> updatePrompt;
   // The colour palette for stage `stage`'s colour ("DPI_color_option_", "DPI_select_check_").
   std::function<void(int stage)> openStageColour;
+  // "deng_same_mode": this mouse's lighting for every connected device.
+  std::function<void()> applySameMode;
 };
 
 class CTessarinMouseDevice : public CTessarinUSBDevice {

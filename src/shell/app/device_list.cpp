@@ -10,6 +10,7 @@
 #include "devices/page/device_page.h"
 #include "devices/page/mouse_device_page.h"
 #include "hid/supported_interfaces.h"
+#include "lighting/lighting_kind.h"
 #include "platform/trace.h"
 #include "shell/app/device_power_ui.h"
 #include "shell/app/main_window.h"
@@ -131,6 +132,9 @@ bool CMainWnd::AddSelectorItem(Family family, int slotIndex, uint16_t role) {
     mouse->SetLogoZone(pageRow.logoZone);
     devices::MouseShellEvents events;
     events.noDeviceHint = [this] { UpdateNoDeviceHint(); };
+    events.applySameMode = [this, mouse] {
+      ApplySameMode(mouse->Logic().ProfileData().GetLightInfo(), lighting::kMouseLightingKind);
+    };
     mouse->SetShellEvents(std::move(events));
   }
   page->SetPageLayoutFile(QString::fromLatin1(pageRow.pageLayout));

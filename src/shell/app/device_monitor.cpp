@@ -1,7 +1,9 @@
 #include "shell/app/device_monitor.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <condition_variable>
-#include <mutex>
 
 #include "platform/trace.h"
 
@@ -12,8 +14,10 @@ constexpr std::chrono::milliseconds kStopPoll{5};
 
 }  // namespace
 
-// One report waiting for the interface thread.
+// One report for the interface thread; the worker waits for it unless it is
+// only posted.
 struct DeviceMonitor::Call {
+  std::function<bool()> work;
   std::mutex mutex;
   std::condition_variable done;
   bool finished = false;
@@ -33,23 +37,37 @@ DeviceMonitor::DeviceMonitor(hid::HidBackend& backend, Handlers handlers, monito
                              std::chrono::milliseconds scanPeriod)
     : discovery_(backend),
       handlers_(std::move(handlers)),
+      wakeFd_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
       scan_(discovery_,
             monitor::ScanWorker::Reports{[this](int slot) { ReportBound(slot); },
                                          [this](int slot) { ReportLost(slot); },
                                          [this] {
-                                           QMetaObject::invokeMethod(
-                                               &context_,
-                                               [this] {
-                                                 if (!stopping_ && handlers_.firstPassDone) handlers_.firstPassDone();
-                                               },
-                                               Qt::QueuedConnection);
+                                           auto call = std::make_shared<Call>();
+                                           call->work = [this] {
+                                             if (handlers_.firstPassDone) handlers_.firstPassDone();
+                                             return true;
+                                           };
+                                           Queue(std::move(call));
                                          }},
             scanPeriod),
-      sync_(targets) {}
+      sync_(targets) {
+  if (wakeFd_ >= 0) {
+    wakeNotifier_ = std::make_unique<QSocketNotifier>(wakeFd_, QSocketNotifier::Read);
+    QObject::connect(wakeNotifier_.get(), &QSocketNotifier::activated, [this] { RunQueued(); });
+  }
+}
 
-DeviceMonitor::~DeviceMonitor() { Stop(); }
+DeviceMonitor::~DeviceMonitor() {
+  Stop();
+  wakeNotifier_.reset();
+  if (wakeFd_ >= 0) ::close(wakeFd_);
+}
 
 void DeviceMonitor::Start() {
+  if (wakeFd_ < 0) {
+    trace::Line("device monitor: no eventfd, devices are not followed");
+    return;
+  }
   stopping_ = false;
   running_ = true;
   scan_.Start();
@@ -60,6 +78,11 @@ void DeviceMonitor::Stop() {
   stopping_ = true;
   scan_.Stop();
   sync_.Stop();
+  {
+    // Nobody waits for these any more.
+    std::lock_guard lock(queueMutex_);
+    queue_.clear();
+  }
   if (running_) trace::Line("device monitor: workers stopped");
   running_ = false;
 }
@@ -68,16 +91,41 @@ void DeviceMonitor::Pause() { scan_.Pause(); }
 
 void DeviceMonitor::Resume() { scan_.Resume(); }
 
+void DeviceMonitor::Queue(std::shared_ptr<Call> call) {
+  {
+    std::lock_guard lock(queueMutex_);
+    queue_.push_back(std::move(call));
+  }
+  const uint64_t one = 1;
+  [[maybe_unused]] const ssize_t written = ::write(wakeFd_, &one, sizeof one);
+}
+
+void DeviceMonitor::RunQueued() {
+  uint64_t count = 0;
+  [[maybe_unused]] const ssize_t got = ::read(wakeFd_, &count, sizeof count);
+  for (;;) {
+    std::shared_ptr<Call> call;
+    {
+      std::lock_guard lock(queueMutex_);
+      if (queue_.empty()) return;
+      call = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    std::function<bool()> work;
+    {
+      std::lock_guard lock(call->mutex);
+      work = std::move(call->work);
+    }
+    // A report that arrives once stopping began is dropped: the worker no
+    // longer waits for it.
+    call->Finish(!stopping_ && work && work());
+  }
+}
+
 bool DeviceMonitor::CallInterfaceThread(std::function<bool()> work) {
   auto call = std::make_shared<Call>();
-  QMetaObject::invokeMethod(
-      &context_,
-      [this, call, work = std::move(work)] {
-        // A report that arrives once stopping began is dropped: the worker
-        // no longer waits for it.
-        call->Finish(!stopping_ && work());
-      },
-      Qt::QueuedConnection);
+  call->work = std::move(work);
+  Queue(call);
   std::unique_lock lock(call->mutex);
   while (!call->done.wait_for(lock, kStopPoll, [&] { return call->finished; })) {
     if (scan_.StopRequested()) return false;

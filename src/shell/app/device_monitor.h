@@ -9,9 +9,11 @@
 // alone writes the slotList. The wait gives up once the worker is asked to stop,
 // so the interface thread can stop the monitor without waiting on itself.
 
-#include <QObject>
+#include <QSocketNotifier>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "hid/discovery.h"
@@ -57,12 +59,19 @@ class DeviceMonitor {
   // On the scan worker: runs `work` on the interface thread and waits for
   // it; false when the wait was given up (stopping) or `work` said false.
   bool CallInterfaceThread(std::function<bool()> work);
+  // On the scan worker: queues `call` and wakes the interface thread.
+  void Queue(std::shared_ptr<Call> call);
+  // On the interface thread: runs the queued calls.
+  void RunQueued();
   void ReportBound(int slot);
   void ReportLost(int slot);
 
   hid::DeviceDiscovery discovery_;
   Handlers handlers_;
-  QObject context_;  // lives on the interface thread: the queued calls' target
+  int wakeFd_ = -1;
+  std::unique_ptr<QSocketNotifier> wakeNotifier_;
+  std::mutex queueMutex_;
+  std::deque<std::shared_ptr<Call>> queue_;
   bool stopping_ = false;  // interface thread only
   bool running_ = false;
   monitor::ScanWorker scan_;

@@ -16,6 +16,7 @@
 #include "devices/page/device_page.h"
 #include "hid/hid_backend.h"
 #include "hid/supported_interfaces.h"
+#include "lighting/same_mode.h"
 #include "platform/trace.h"
 #include "shell/app/device_monitor.h"
 #include "shell/app/sleep_watcher.h"
@@ -119,7 +120,6 @@ void CMainWnd::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
   tray_.reset();
-  if (trayMenu_) trayMenu_->close();
   ShowWindow(false);
   sleepWatcher_.reset();
   if (monitor_) monitor_->Stop();
@@ -304,6 +304,23 @@ void CMainWnd::SetLightingControl(bool on) {
   for (const auto& family : families_) {
     for (devices::CTessarinUSBDevice* device : family) device->SetLightingControl(on);
   }
+}
+
+bool CMainWnd::ApplySameMode(const profiles::LIGHT_INFO& light, int lightingKind) {
+  const auto effect = lighting::CommonEffectOf(lightingKind, light.mode);
+  if (!effect || !monitor_) return false;
+  monitor::SyncSettings settings;
+  settings.effect = static_cast<uint8_t>(*effect);
+  settings.brightness = light.brightness;
+  settings.speed = light.speed;
+  settings.direction = light.effectOption;
+  settings.multicolour = light.multiColor;
+  settings.red = light.red;
+  settings.green = light.green;
+  settings.blue = light.blue;
+  monitor_->SyncWorker().SetSettings(settings);  // clamped there
+  syncList_.AllConnectedTakePart();
+  return true;
 }
 
 void CMainWnd::OnSystemSleep(bool sleeping) {

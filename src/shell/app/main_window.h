@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "hid/device_identity.h"
+#include "profiles/profile_records.h"
 #include "shell/app/device_option_ui.h"
 #include "shell/app/slot_rules.h"
 #include "shell/app/sync_device_list.h"
@@ -124,6 +125,10 @@ class CMainWnd : public ui::Window, public ItemHost {
   // Page n (1 lighting, 2 keys, 3 macros, 4 system, 8 performance, 9 about, …).
   void SelectPage(int page);
   int Page() const { return page_; }
+  // "Same mode on all devices": the common effect of `light`'s mode, with its
+  // brightness, speed, direction and colours, on every connected device.
+  // False (nothing changes) for a mode without a common effect.
+  bool ApplySameMode(const profiles::LIGHT_INFO& light, int lightingKind);
   // Lighting control of every device (another program may take it over).
   void SetLightingControl(bool on);
   bool LightingControl() const { return lightingControl_; }
