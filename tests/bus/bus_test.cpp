@@ -15,47 +15,10 @@
 
 #include "shell/bus/message_bus.h"
 #include "shell/bus/single_instance.h"
+#include "tests/support/dbus_daemon.h"
 
 namespace zintor::bus {
 namespace {
-
-// A dbus-daemon of our own, for the length of the test program.
-class PrivateBus {
- public:
-  PrivateBus() {
-    int out[2];
-    if (::pipe(out) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::dup2(out[1], 1);
-      ::close(out[0]);
-      ::execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--print-address=1", nullptr);
-      ::_exit(127);
-    }
-    ::close(out[1]);
-    char buffer[512] = {};
-    size_t used = 0;
-    while (used < sizeof buffer - 1) {
-      const ssize_t n = ::read(out[0], buffer + used, 1);
-      if (n <= 0 || buffer[used] == '\n') break;
-      used += static_cast<size_t>(n);
-    }
-    ::close(out[0]);
-    buffer[used] = '\0';
-    address_ = QString::fromLatin1(buffer).trimmed();
-  }
-  ~PrivateBus() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  const QString& Address() const { return address_; }
-
- private:
-  pid_t pid_ = -1;
-  QString address_;
-};
 
 class Bus : public ::testing::Test {
  protected:
@@ -64,18 +27,18 @@ class Bus : public ::testing::Test {
     static char name[] = "test_bus";
     static char* argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
-    static PrivateBus bus;
+    static testing::DbusDaemon bus;
     daemon_ = &bus;
   }
 
   void SetUp() override {
-    if (daemon_->Address().isEmpty()) GTEST_SKIP() << "dbus-daemon is not available";
+    if (daemon_->Address().empty()) GTEST_SKIP() << "dbus-daemon is not available";
   }
 
   // A new client of the private bus, as another program would be.
   QDBusConnection Connect() {
     const QString name = QString("client-%1").arg(++clients_);
-    return QDBusConnection::connectToBus(daemon_->Address(), name);
+    return QDBusConnection::connectToBus(QString::fromStdString(daemon_->Address()), name);
   }
 
   // Runs the event loop until `done` or a bounded wait runs out.
@@ -87,7 +50,7 @@ class Bus : public ::testing::Test {
     return done();
   }
 
-  static inline PrivateBus* daemon_ = nullptr;
+  static inline testing::DbusDaemon* daemon_ = nullptr;
   static inline int clients_ = 0;
 };
 

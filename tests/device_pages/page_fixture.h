@@ -19,17 +19,11 @@
 #include "shell/ui/ui_context.h"
 #include "shell/ui/window.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/user_folder.h"
 
 namespace zintor::testing {
 
-struct PageUserFolder {
-  PageUserFolder() {
-    setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
-    setenv("ZINTOR_DATA_DIR", ZINTOR_DATA_DIR, 1);
-  }
-  ~PageUserFolder() { unsetenv("XDG_DATA_HOME"); }
-  TempFolder home;
-};
+using PageUserFolder = UserFolder;
 
 class MousePage : public ::testing::Test {
  protected:

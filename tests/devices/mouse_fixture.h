@@ -16,6 +16,7 @@
 #include "sim/sim_backend.h"
 #include "sim/sim_mouse.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/user_folder.h"
 
 namespace zintor::testing {
 
@@ -48,17 +49,6 @@ struct Sent {
 inline std::ostream& operator<<(std::ostream& out, const Sent& s) {
   return out << "{0x" << std::hex << int{s.command} << ", " << std::dec << int{s.length} << ", " << s.address << "}";
 }
-
-// A private user folder and the program's data folder, set before anything
-// computes a path.
-struct UserFolder {
-  UserFolder() {
-    setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
-    setenv("ZINTOR_DATA_DIR", ZINTOR_DATA_DIR, 1);
-  }
-  ~UserFolder() { unsetenv("XDG_DATA_HOME"); }
-  TempFolder home;
-};
 
 class MouseFixture : public ::testing::Test {
  protected:

@@ -17,18 +17,9 @@
 #include "shell/ui/ui_context.h"
 #include "sim/sim_backend.h"
 #include "sim/sim_mouse.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/user_folder.h"
 
 namespace zintor::testing {
-
-struct UserFolder {
-  UserFolder() {
-    setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
-    setenv("ZINTOR_DATA_DIR", ZINTOR_DATA_DIR, 1);
-  }
-  ~UserFolder() { unsetenv("XDG_DATA_HOME"); }
-  TempFolder home;
-};
 
 // Runs the event loop until `done` or a bounded wait runs out.
 template <typename Done>

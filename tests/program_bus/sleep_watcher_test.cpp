@@ -2,9 +2,6 @@
 // happens. A private dbus-daemon stands in for the system bus.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -13,57 +10,22 @@
 
 #include "tests/program/main_window_fixture.h"
 #include "shell/app/sleep_watcher.h"
+#include "tests/support/dbus_daemon.h"
 
 namespace zintor::app {
 namespace {
 
-// A dbus-daemon of our own, for the length of one test.
-class PrivateBus {
- public:
-  PrivateBus() {
-    int out[2];
-    if (::pipe(out) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::dup2(out[1], 1);
-      ::close(out[0]);
-      ::execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--print-address=1", nullptr);
-      ::_exit(127);
-    }
-    ::close(out[1]);
-    char buffer[512] = {};
-    size_t used = 0;
-    while (used < sizeof buffer - 1) {
-      const ssize_t n = ::read(out[0], buffer + used, 1);
-      if (n <= 0 || buffer[used] == '\n') break;
-      used += static_cast<size_t>(n);
-    }
-    ::close(out[0]);
-    address_ = QString::fromLatin1(buffer, static_cast<qsizetype>(used)).trimmed();
-  }
-  ~PrivateBus() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  const QString& Address() const { return address_; }
-
- private:
-  pid_t pid_ = -1;
-  QString address_;
-};
-
 TEST(SleepWatcher, HearsLogindAnnounceSleepAndWakeUp) {
-  PrivateBus daemon;
-  if (daemon.Address().isEmpty()) GTEST_SKIP() << "dbus-daemon is not available";
-  QDBusConnection logind = QDBusConnection::connectToBus(daemon.Address(), QStringLiteral("logind"));
+  testing::DbusDaemon daemon;
+  if (daemon.Address().empty()) GTEST_SKIP() << "dbus-daemon is not available";
+  const QString address = QString::fromStdString(daemon.Address());
+  QDBusConnection logind = QDBusConnection::connectToBus(address, QStringLiteral("logind"));
   ASSERT_TRUE(logind.interface()->registerService(QString::fromLatin1(kLogindService)).isValid());
 
   std::vector<bool> heard;
   {
     SleepWatcher watcher([&](bool sleeping) { heard.push_back(sleeping); },
-                         QDBusConnection::connectToBus(daemon.Address(), QStringLiteral("program")));
+                         QDBusConnection::connectToBus(address, QStringLiteral("program")));
     ASSERT_TRUE(watcher.IsListening());
     for (const bool sleeping : {true, false}) {
       QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(kLogindPath),
@@ -76,7 +38,7 @@ TEST(SleepWatcher, HearsLogindAnnounceSleepAndWakeUp) {
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 
     // The same signal from anyone else is not logind's.
-    QDBusConnection other = QDBusConnection::connectToBus(daemon.Address(), QStringLiteral("other"));
+    QDBusConnection other = QDBusConnection::connectToBus(address, QStringLiteral("other"));
     QDBusMessage forged = QDBusMessage::createSignal(QString::fromLatin1(kLogindPath),
                                                      QString::fromLatin1(kLogindManager),
                                                      QStringLiteral("PrepareForSleep"));

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/dbus_daemon.h"
 #include "tests/support/temp_folder.h"
 
 namespace zintor::testing {
@@ -76,37 +77,6 @@ class Process {
   std::optional<int> status_;
 };
 
-// A dbus-daemon of our own: the session bus of the programs of one test.
-class SessionBus {
- public:
-  SessionBus() {
-    int out[2];
-    if (::pipe(out) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::dup2(out[1], 1);
-      ::close(out[0]);
-      ::execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--print-address=1", nullptr);
-      ::_exit(127);
-    }
-    ::close(out[1]);
-    char c = 0;
-    while (::read(out[0], &c, 1) == 1 && c != '\n') address_ += c;
-    ::close(out[0]);
-  }
-  ~SessionBus() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  const std::string& Address() const { return address_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string address_;
-};
-
 class Program : public ::testing::Test {
  protected:
   // What the program sees: a private home, no session bus unless given, and
@@ -164,7 +134,7 @@ TEST_F(Program, AScreenshotShowsTheMainWindowWithTheSimulatedMouseSelected) {
 }
 
 TEST_F(Program, ASecondInstanceBringsTheFirstOneUpAndLeaves) {
-  SessionBus bus;
+  DbusDaemon bus;  // the session bus of these programs
   if (bus.Address().empty()) GTEST_SKIP() << "dbus-daemon is not available";
   auto env = Environment();
   env["DBUS_SESSION_BUS_ADDRESS"] = bus.Address();

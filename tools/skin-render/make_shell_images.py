@@ -6,8 +6,10 @@ and the battery display's symbols. Shapes are distance functions sampled
 """
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_mouse_images  # noqa: E402  its PNG writer
 
 SKIN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "skin")
 SAMPLES = 4
@@ -19,17 +21,9 @@ SYNC = (46, 204, 113)
 
 
 def png(path, width, height, pixels):
-    rows = b"".join(b"\0" + b"".join(struct.pack("BBBB", *pixels[y * width + x]) for x in range(width))
-                    for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+    """Writes RGBA pixels as a PNG file at `path`, making its folder."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(data)
+    make_mouse_images.png(path, width, height, pixels)  # an absolute path replaces its folder
 
 
 def render(path, width, height, layers):

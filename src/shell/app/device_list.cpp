@@ -444,6 +444,11 @@ void CMainWnd::ItemLinkChanged(int itemIndex, int online) {
   }
 }
 
+bool CMainWnd::RefreshRelaxed(const CDeviceOptionUI* item) const {
+  // A hidden page needs no animation; synchronised lighting still needs its zones.
+  return !isVisible() && !syncList_.TakesPart(item->Device());
+}
+
 void CMainWnd::NoteDeviceRead(int itemIndex) {
   const CDeviceOptionUI* item = ItemAt(itemIndex);
   if (firstPageNoted_ || item == nullptr || !item->IsShown() || !item->IsSelected()) return;

@@ -166,7 +166,9 @@ void CDeviceOptionUI::FirstContact() {
 void CDeviceOptionUI::RefreshDevice() {
   if (!device_->IsConnected()) return;
   device_->Refresh();
-  StartTimer(item_timer::kRefresh, device_->ViaReceiver() ? item_period::kRefreshReceiver : item_period::kRefreshCable);
+  int period = device_->ViaReceiver() ? item_period::kRefreshReceiver : item_period::kRefreshCable;
+  if (host_ && host_->RefreshRelaxed(this)) period = item_period::kRefreshRelaxed;
+  StartTimer(item_timer::kRefresh, period);
 }
 
 void CDeviceOptionUI::ReadBattery() {

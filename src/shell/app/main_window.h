@@ -162,6 +162,7 @@ class CMainWnd : public ui::Window, public ItemHost {
   void UpdateNoDeviceHint();
   void UpdateConnectionParts();
   void NoteDeviceRead(int itemIndex) override;
+  bool RefreshRelaxed(const CDeviceOptionUI* item) const override;
 
   devices::CTessarinUSBDevice* DeviceOfIdentity(Family family, const hid::DEVICE_IDENTITY& identity) const;
   CDeviceOptionUI* ItemAt(int index) const;
