@@ -175,6 +175,7 @@ bool CMainWnd::AddSelectorItem(Family family, int slotIndex, uint16_t role) {
 // ---- bound and lost slotList ---------------------------------------------------------------------
 
 bool CMainWnd::OnSlotBound(int slot, const Slots& slotList) {
+  trace::Printf("main window: WM_DEVICE_BOUND (%u) slot %d", bus::WM_DEVICE_BOUND, slot);
   slots_ = slotList;
   if (shutDown_ || slot < 0 || static_cast<size_t>(slot) >= slots_.size()) return true;
   const hid::DEVICE_IDENTITY& bound = slots_[static_cast<size_t>(slot)];
@@ -194,6 +195,7 @@ bool CMainWnd::OnSlotBound(int slot, const Slots& slotList) {
 }
 
 void CMainWnd::OnSlotLost(int slot, const Slots& slotList) {
+  trace::Printf("main window: WM_DEVICE_LOST (%u) slot %d", bus::WM_DEVICE_LOST, slot);
   slots_ = slotList;
   if (shutDown_ || slot < 0 || static_cast<size_t>(slot) >= slots_.size()) return;
   if (FamilyOfKind(slots_[static_cast<size_t>(slot)].kind)) DetachSlot(slot);
@@ -435,6 +437,7 @@ void CMainWnd::SelectNext() {
 }
 
 void CMainWnd::ItemLinkChanged(int itemIndex, int online) {
+  trace::Printf("main window: WM_ITEM_LINK (%u) item %d, %s", bus::WM_ITEM_LINK, itemIndex, online ? "online" : "offline");
   CDeviceOptionUI* item = ItemAt(itemIndex);
   if (item == nullptr) return;
   if (online == 0) {

@@ -123,11 +123,13 @@ void CMainWnd::Shutdown() {
   ShowWindow(false);
   sleepWatcher_.reset();
   if (monitor_) monitor_->Stop();
-  // Every device's traffic ends here: the timers that drive it and the
-  // channels with their notification threads. The objects go with the window.
+  // Every device's traffic ends here: the timers that drive it, its lighting
+  // preview thread, and the channels with their notification threads. The
+  // objects go with the window.
   for (CDeviceOptionUI* item : items_) item->StopAllTimers();
   for (const FamilyRow& row : kFamilies) {
     for (devices::CTessarinUSBDevice* device : Devices(row.family)) {
+      device->StopLightingThread();
       device->CloseNotification(row.wiredKind);
       if (row.receiverKind != 0) device->CloseNotification(row.receiverKind);
       device->DetachCommand();
