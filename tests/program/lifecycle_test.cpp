@@ -140,6 +140,23 @@ TEST_F(MainWindowTest, DetachingClosesTheCommandChannelOnlyOnceTheIoLockIsFree) 
   transaction.join();
 }
 
+TEST_F(MainWindowTest, TheLightingPreviewIsStillWhileTheWindowIsHidden) {
+  Plug(MouseModel::Cable);
+  Open();
+  ASSERT_TRUE(RunUntil([&] { return Ready(Mouse()) && Mouse()->LightingThreadRunning(); }));
+  window->HideToTray();
+  EXPECT_FALSE(Mouse()->LightingThreadRunning());
+  window->BringToFront();
+  EXPECT_TRUE(Mouse()->LightingThreadRunning());
+
+  // A device read while the window is hidden does not start it either.
+  window->HideToTray();
+  Item(0)->StartItemTimer(app::item_timer::kFirstContact, 1);
+  ASSERT_TRUE(RunUntil([&] { return !Item(0)->IsTimerRunning(app::item_timer::kFirstContact); }));
+  RunFor(50);
+  EXPECT_FALSE(Mouse()->LightingThreadRunning());
+}
+
 TEST_F(MainWindowTest, ShutdownWithADeviceAttachedEndsEveryThread) {
   auto mouse = Plug(MouseModel::Cable);
   const int before = ThreadCount();

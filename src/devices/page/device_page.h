@@ -183,6 +183,10 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   // Wakes the thread and waits for its round to end. A derived class stops it
   // in its destructor, before what the two functions use goes.
   void StopLightingThread();
+  // Starts the preview thread with the device's own conditions (as its
+  // after-connect reading does); the shell stops it while nobody sees the
+  // page and starts it again here. Base: nothing.
+  virtual void StartLighting() {}
   bool LightingThreadRunning() const { return lightingThread_.Running(); }
   // True while the thread steps the preview: running, the device reachable
   // and not paused. Otherwise a change is shown by ShowStillLighting.

@@ -77,6 +77,7 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   // Reads the mouse, shows its settings and lighting, and starts the
   // lighting preview thread.
   void OnConnected() override;
+  void StartLighting() override;
   void DeferredTask1() override;
   void ReadBattery() override;
   bool CheckLink() override;
@@ -137,7 +138,6 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   // What the mode plays as its sequence: a downloaded effect's steps, or
   // the profile's effect list.
   std::vector<profiles::LIGHT_EFFECT_STEP> SequenceOf(uint8_t mode);
-  void StartLighting();
   // The logo's tool title and text: the lighting mode's name.
   void UpdateLogoCaption();
 

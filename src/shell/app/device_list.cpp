@@ -297,6 +297,7 @@ CMainWnd::AttachResult CMainWnd::HandOver(int slot) {
     }
     item->StartItemTimer(item_timer::kLinkCheck, item_period::kFirstLinkCheck);
     device->OnConnected();
+    HoldPreviewIfHidden(device);
   } else {
     item->StartItemTimer(item_timer::kFirstContact, item_period::kFirstContact);
     ItemLinkChanged(index, 1);
@@ -454,6 +455,7 @@ bool CMainWnd::RefreshRelaxed(const CDeviceOptionUI* item) const {
 
 void CMainWnd::NoteDeviceRead(int itemIndex) {
   const CDeviceOptionUI* item = ItemAt(itemIndex);
+  if (item && item->Device()) HoldPreviewIfHidden(item->Device());
   if (firstPageNoted_ || item == nullptr || !item->IsShown() || !item->IsSelected()) return;
   firstPageNoted_ = true;
   const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -

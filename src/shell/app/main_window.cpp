@@ -186,6 +186,30 @@ void CMainWnd::TellWindowHidden(bool hidden) {
   for (Family family : {Family::Mice, Family::Keyboards}) {
     for (devices::CTessarinUSBDevice* device : Devices(family)) device->SetWindowHidden(hidden);
   }
+  HoldPreviews(hidden);
+}
+
+void CMainWnd::HoldPreviews(bool hidden) {
+  if (hidden) {
+    for (const auto& family : families_) {
+      for (devices::CTessarinUSBDevice* device : family) HoldPreviewIfHidden(device);
+    }
+    return;
+  }
+  for (devices::CTessarinUSBDevice* device : heldPreviews_) {
+    if (device->IsConnected()) device->StartLighting();
+  }
+  heldPreviews_.clear();
+}
+
+void CMainWnd::HoldPreviewIfHidden(devices::CTessarinUSBDevice* device) {
+  // The preview only animates the page: nobody sees it in the tray, and
+  // its thread steps a thousand times a second.
+  if (isVisible() || !device->LightingThreadRunning()) return;
+  device->StopLightingThread();
+  if (std::find(heldPreviews_.begin(), heldPreviews_.end(), device) == heldPreviews_.end()) {
+    heldPreviews_.push_back(device);
+  }
 }
 
 void CMainWnd::OnCloseButton() {

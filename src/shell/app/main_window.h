@@ -159,6 +159,10 @@ class CMainWnd : public ui::Window, public ItemHost {
   AttachResult HandOver(int slot);
   void OnCloseButton();
   void TellWindowHidden(bool hidden);
+  // While the window is hidden the lighting previews are still: their
+  // threads are stopped, and started again when it shows.
+  void HoldPreviews(bool hidden);
+  void HoldPreviewIfHidden(devices::CTessarinUSBDevice* device);
   void UpdateNoDeviceHint();
   void UpdateConnectionParts();
   void NoteDeviceRead(int itemIndex) override;
@@ -175,6 +179,7 @@ class CMainWnd : public ui::Window, public ItemHost {
   std::vector<CDeviceOptionUI*> items_;
   std::vector<CMpDevicePowerUI*> powerDisplays_;
   SyncDeviceList syncList_;
+  std::vector<devices::CTessarinUSBDevice*> heldPreviews_;
   std::unique_ptr<DeviceMonitor> monitor_;
   std::unique_ptr<SleepWatcher> sleepWatcher_;
   std::unique_ptr<ui::TrayIcon> tray_;

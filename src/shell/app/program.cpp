@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "devices/page/device_page.h"
 #include "platform/folders.h"
 #include "platform/trace.h"
 #include "shell/app/control_registry.h"
@@ -167,6 +168,11 @@ int RunProgram(int argc, char** argv) {
 
     if (screenshot) {
       QTimer::singleShot(options.afterMs, window.get(), [&] {
+        // A still picture shows the lighting effect where it is clearest.
+        if (devices::CTessarinUSBDevice* device = window->CurrentDevice()) {
+          device->StopLightingThread();
+          device->ShowStillLighting();
+        }
         const QImage image = window->grab().toImage();
         if (image.isNull() || !image.save(QString::fromStdString(options.screenshot), "PNG")) {
           std::fprintf(stderr, "zintor: cannot write %s\n", options.screenshot.c_str());
