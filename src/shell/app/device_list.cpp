@@ -1,5 +1,5 @@
 // The main window's device list: selector items, pages and battery displays
-// built once per device; attaching and detaching bound and lost slotList; the
+// built once per device; attaching and detaching bound and lost slots; the
 // hand-over of a mouse between its cable and its receiver; which item is
 // shown and selected.
 
@@ -172,7 +172,7 @@ bool CMainWnd::AddSelectorItem(Family family, int slotIndex, uint16_t role) {
   return true;
 }
 
-// ---- bound and lost slotList ---------------------------------------------------------------------
+// ---- bound and lost slots ---------------------------------------------------------------------
 
 bool CMainWnd::OnSlotBound(int slot, const Slots& slotList) {
   trace::Printf("main window: WM_DEVICE_BOUND (%u) slot %d", bus::WM_DEVICE_BOUND, slot);

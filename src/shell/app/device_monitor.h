@@ -6,7 +6,7 @@
 // A bound or lost slot is handled on the interface thread while the scan
 // worker waits, so that an attach or detach is complete before the scan goes
 // on. The worker hands over a copy of the slot list with each report; it
-// alone writes the slotList. The wait gives up once the worker is asked to stop,
+// alone writes the slots. The wait gives up once the worker is asked to stop,
 // so the interface thread can stop the monitor without waiting on itself.
 
 #include <QSocketNotifier>

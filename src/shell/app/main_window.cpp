@@ -171,8 +171,15 @@ void CMainWnd::BringToFront() {
   if (stayInTray_ || shutDown_) return;
   TellWindowHidden(false);
   showNormal();
-  raise();
-  activateWindow();
+  RaiseWindow();
+}
+
+void CMainWnd::RaiseWindow() {
+  // Drawing offscreen there is nothing to raise.
+  if (QGuiApplication::platformName() != QStringLiteral("offscreen")) {
+    raise();
+    activateWindow();
+  }
   // No edit box of a page takes the keyboard by itself.
   setFocus();
 }
@@ -239,8 +246,7 @@ void CMainWnd::OnTrayMouse(ui::TrayIcon::MouseMessage message) {
     ShowWindow(true);
     RunFirstPlacement();
     showNormal();
-    raise();
-    activateWindow();
+    RaiseWindow();
     TellWindowHidden(false);
     Relayout();
   } else if (message == ui::TrayIcon::MouseMessage::RightUp) {

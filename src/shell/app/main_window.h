@@ -2,7 +2,7 @@
 // CMainWnd: the program's main window. It is built from "XML_MAIN" and owns
 // the device list: the slot list copied from the supported-interface table,
 // one list of device objects per family, their selector items, pages and
-// battery displays. The device monitor reports bound and lost slotList to it;
+// battery displays. The device monitor reports bound and lost slots to it;
 // it attaches and detaches the device objects, hands a mouse over between
 // its cable and its receiver, and keeps the row of items, the page stack and
 // the "no device" hint in step. It is a tray window: closing it hides it.
@@ -158,6 +158,7 @@ class CMainWnd : public ui::Window, public ItemHost {
   void DetachSlot(int slot);
   AttachResult HandOver(int slot);
   void OnCloseButton();
+  void RaiseWindow();
   void TellWindowHidden(bool hidden);
   // While the window is hidden the lighting previews are still: their
   // threads are stopped, and started again when it shows.
