@@ -34,13 +34,13 @@ constexpr std::array<NumberField, 9> kNumberFields = {{
 
 }  // namespace
 
-std::optional<MouseConfig> ParseMouseConfig(const SimSpec& spec, bool receiverModel, std::string* error) {
+std::optional<MouseConfig> ParseMouseConfig(const SimRequest& request, bool receiverModel, std::string* error) {
   auto fail = [&](const std::string& reason) -> std::optional<MouseConfig> {
     if (error) *error = reason;
     return std::nullopt;
   };
   MouseConfig config;
-  for (const auto& [key, value] : spec.options) {
+  for (const auto& [key, value] : request.options) {
     if (key == "state") {
       if (value.empty()) return fail("state needs a file name");
       config.stateFile = value;
@@ -51,11 +51,11 @@ std::optional<MouseConfig> ParseMouseConfig(const SimSpec& spec, bool receiverMo
       if (key == candidate.key) field = &candidate;
     }
     if (field == nullptr) {
-      return fail("unknown option '" + key + "' for " + spec.model +
+      return fail("unknown option '" + key + "' for " + request.model +
                   " (firmware, sensor, step, base, keys, macro, battery, charging, linked, state)");
     }
     if (key == "linked" && !receiverModel) return fail("linked applies only to a receiver");
-    const auto number = NumberOption(spec, key, 0, field->max);
+    const auto number = NumberOption(request, key, 0, field->max);
     if (!number || *number < field->min) {
       return fail(key + "=" + value + ": " + field->meaning + " must be a number from " +
                   std::to_string(field->min) + " to " + std::to_string(field->max));

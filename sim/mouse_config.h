@@ -25,8 +25,8 @@ struct MouseConfig {
   std::string stateFile;        // empty: memory lives only as long as the device
 };
 
-// The configuration that the options of `spec` describe; nothing, with a
+// The configuration that the options of `request` describe; nothing, with a
 // reason in `error`, for an unknown option or a value out of range.
-std::optional<MouseConfig> ParseMouseConfig(const SimSpec& spec, bool receiverModel, std::string* error);
+std::optional<MouseConfig> ParseMouseConfig(const SimRequest& request, bool receiverModel, std::string* error);
 
 }  // namespace zintor::sim

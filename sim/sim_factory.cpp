@@ -4,19 +4,19 @@
 
 namespace zintor::sim {
 
-std::shared_ptr<SimDevice> CreateSimDevice(const SimSpec& spec, const std::string& name, std::string* error) {
+std::shared_ptr<SimDevice> CreateSimDevice(const SimRequest& request, const std::string& name, std::string* error) {
   auto fail = [&](const std::string& reason) -> std::shared_ptr<SimDevice> {
     if (error) *error = reason;
     return nullptr;
   };
   MouseModel model;
-  if (spec.model == "mouse") model = MouseModel::Cable;
-  else if (spec.model == "mouse-receiver") model = MouseModel::Receiver;
-  else if (spec.model == "second-receiver") model = MouseModel::SecondReceiver;
-  else return fail("unknown simulated device '" + spec.model + "' (mouse, mouse-receiver, second-receiver)");
+  if (request.model == "mouse") model = MouseModel::Cable;
+  else if (request.model == "mouse-receiver") model = MouseModel::Receiver;
+  else if (request.model == "second-receiver") model = MouseModel::SecondReceiver;
+  else return fail("unknown simulated device '" + request.model + "' (mouse, mouse-receiver, second-receiver)");
 
   std::string reason;
-  const auto config = ParseMouseConfig(spec, model != MouseModel::Cable, &reason);
+  const auto config = ParseMouseConfig(request, model != MouseModel::Cable, &reason);
   if (!config) return fail(reason);
   auto mouse = std::make_shared<SimMouse>(name, model, *config);
   if (!config->stateFile.empty() && !mouse->AttachStateFile(config->stateFile, &reason)) return fail(reason);

@@ -90,8 +90,8 @@ class SimMouse : public SimDevice {
   std::string statePath_;
 };
 
-// The simulated device that `spec` names, called `name` in its paths; nothing,
+// The simulated device that `request` names, called `name` in its paths; nothing,
 // with a reason in `error`, for an unknown model or option.
-std::shared_ptr<SimDevice> CreateSimDevice(const SimSpec& spec, const std::string& name, std::string* error);
+std::shared_ptr<SimDevice> CreateSimDevice(const SimRequest& request, const std::string& name, std::string* error);
 
 }  // namespace zintor::sim

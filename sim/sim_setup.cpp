@@ -8,19 +8,19 @@
 
 namespace zintor::sim {
 
-std::optional<BackendSetup> MakeBackend(const std::vector<std::string>& simSpecs, bool onlySim, std::string* error) {
+std::optional<BackendSetup> MakeBackend(const std::vector<std::string>& simRequests, bool onlySim, std::string* error) {
   BackendSetup setup;
   auto composite = std::make_shared<hid::CompositeBackend>();
-  if (!simSpecs.empty()) {
+  if (!simRequests.empty()) {
     setup.simulator = std::make_shared<SimBackend>();
     std::map<std::string, int> instances;
-    for (const std::string& text : simSpecs) {
+    for (const std::string& text : simRequests) {
       std::string reason;
-      const auto spec = ParseSimSpec(text, &reason);
-      const int instance = spec ? ++instances[spec->model] : 0;
+      const auto request = ParseSimRequest(text, &reason);
+      const int instance = request ? ++instances[request->model] : 0;
       const std::string name =
-          spec ? (instance == 1 ? spec->model : spec->model + "-" + std::to_string(instance)) : std::string();
-      auto device = spec ? CreateSimDevice(*spec, name, &reason) : nullptr;
+          request ? (instance == 1 ? request->model : request->model + "-" + std::to_string(instance)) : std::string();
+      auto device = request ? CreateSimDevice(*request, name, &reason) : nullptr;
       if (!device) {
         if (error) *error = "--sim " + text + ": " + reason;
         return std::nullopt;

@@ -15,11 +15,11 @@
 namespace zintor::sim {
 
 struct BackendSetup {
-  std::shared_ptr<SimBackend> simulator;      // set when any spec is given
+  std::shared_ptr<SimBackend> simulator;      // set when any request is given
   std::shared_ptr<hid::HidBackend> backend;  // what the program uses
 };
 
 // Nothing, with "--sim TEXT: reason" in `error`, when a text is wrong.
-std::optional<BackendSetup> MakeBackend(const std::vector<std::string>& simSpecs, bool onlySim, std::string* error);
+std::optional<BackendSetup> MakeBackend(const std::vector<std::string>& simRequests, bool onlySim, std::string* error);
 
 }  // namespace zintor::sim

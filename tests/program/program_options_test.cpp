@@ -15,7 +15,7 @@ TEST(ProgramOptions, AcceptedLines) {
   ASSERT_TRUE(parsed.options) << parsed.error;
   const ProgramOptions& o = *parsed.options;
   EXPECT_TRUE(o.demo && o.onlySim && o.tray && o.trace && o.reportStartup);
-  EXPECT_EQ(o.simSpecs, std::vector<std::string>{"mouse-receiver:battery=40"});
+  EXPECT_EQ(o.simRequests, std::vector<std::string>{"mouse-receiver:battery=40"});
   EXPECT_EQ(o.screenshot, "out.png");
   EXPECT_EQ(o.afterMs, 250);
 
@@ -50,8 +50,8 @@ TEST(ProgramOptions, TheDemoPlugsInTheMouseUnlessDevicesAreNamed) {
   EXPECT_TRUE(SimSpecsToUse(options).empty());
   options.demo = true;
   EXPECT_EQ(SimSpecsToUse(options), std::vector<std::string>{"mouse"});
-  options.simSpecs = {"mouse-receiver", "second-receiver"};
-  EXPECT_EQ(SimSpecsToUse(options), options.simSpecs);
+  options.simRequests = {"mouse-receiver", "second-receiver"};
+  EXPECT_EQ(SimSpecsToUse(options), options.simRequests);
 }
 
 TEST(ProgramOptions, ADisplayIsXWaylandOrAChosenPlatform) {

@@ -8,9 +8,9 @@ namespace zintor::sim {
 namespace {
 
 std::shared_ptr<SimDevice> Create(const std::string& text, std::string* error) {
-  const auto spec = ParseSimSpec(text, error);
-  if (!spec) return nullptr;
-  return CreateSimDevice(*spec, "dev", error);
+  const auto request = ParseSimRequest(text, error);
+  if (!request) return nullptr;
+  return CreateSimDevice(*request, "dev", error);
 }
 
 TEST(SimOptions, AllOptionsTogether) {

@@ -25,8 +25,8 @@ class StateFileTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder_); }
 
   std::shared_ptr<sim::SimMouse> Create(const std::string& model, std::string* error) {
-    const auto spec = sim::ParseSimSpec(model + ":state=" + Path().string(), error);
-    return std::dynamic_pointer_cast<sim::SimMouse>(sim::CreateSimDevice(*spec, "stored", error));
+    const auto request = sim::ParseSimRequest(model + ":state=" + Path().string(), error);
+    return std::dynamic_pointer_cast<sim::SimMouse>(sim::CreateSimDevice(*request, "stored", error));
   }
   fs::path Path() const { return folder_ / "mouse.json"; }
 

@@ -10,7 +10,7 @@ namespace zintor::ctl {
 
 bool SetUpBackend(Context& context) {
   std::string error;
-  auto setup = sim::MakeBackend(context.simSpecs, context.onlySim, &error);
+  auto setup = sim::MakeBackend(context.simRequests, context.onlySim, &error);
   if (!setup) {
     std::fprintf(stderr, "zintorctl: %s\n", error.c_str());
     return false;

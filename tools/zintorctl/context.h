@@ -19,7 +19,7 @@ struct Context {
   bool json = false;
   bool trace = false;
   bool onlySim = false;
-  std::vector<std::string> simSpecs;
+  std::vector<std::string> simRequests;
 
   std::shared_ptr<sim::SimBackend> simulator;  // set when any --sim is given
   std::shared_ptr<hid::HidBackend> backend;    // what the commands use

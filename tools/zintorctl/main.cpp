@@ -17,9 +17,9 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--sim" && i + 1 < argc) {
-      context.simSpecs.emplace_back(argv[++i]);
+      context.simRequests.emplace_back(argv[++i]);
     } else if (option.rfind("--sim=", 0) == 0) {
-      context.simSpecs.push_back(option.substr(6));
+      context.simRequests.push_back(option.substr(6));
     } else if (option == "--only-sim") {
       context.onlySim = true;
     } else if (option == "--trace") {

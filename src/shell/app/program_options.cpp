@@ -29,7 +29,7 @@ ParsedOptions ParseProgramOptions(const std::vector<std::string>& args) {
       options.help = true;
     } else if (arg == "--sim") {
       if (!value(text) || text.empty()) return {std::nullopt, "--sim needs a device (mouse, mouse-receiver, second-receiver)"};
-      options.simSpecs.push_back(text);
+      options.simRequests.push_back(text);
     } else if (arg == "--screenshot") {
       if (!value(text) || text.empty()) return {std::nullopt, "--screenshot needs a file"};
       options.screenshot = text;
@@ -51,8 +51,8 @@ ParsedOptions ParseProgramOptions(const std::vector<std::string>& args) {
 }
 
 std::vector<std::string> SimSpecsToUse(const ProgramOptions& options) {
-  if (options.simSpecs.empty() && options.demo) return {"mouse"};
-  return options.simSpecs;
+  if (options.simRequests.empty() && options.demo) return {"mouse"};
+  return options.simRequests;
 }
 
 bool HasDisplay(const std::function<std::string(const char*)>& env) {

@@ -21,7 +21,7 @@ struct ProgramOptions {
   bool trace = false;
   bool reportStartup = false;  // print when the first device page is shown
   bool help = false;
-  std::vector<std::string> simSpecs;
+  std::vector<std::string> simRequests;
   std::string screenshot;  // render the main window into this PNG and leave
   int afterMs = kDefaultScreenshotDelayMs;
 };
