@@ -8,7 +8,7 @@
 #include <QTest>
 #include <memory>
 
-#include "devices/page/mouse_device_page.h"
+#include "shell/pages/mouse_device_page.h"
 #include "hid/hid_path.h"
 #include "sim/sim_backend.h"
 #include "sim/sim_mouse.h"

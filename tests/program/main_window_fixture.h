@@ -9,7 +9,7 @@
 #include <QElapsedTimer>
 #include <memory>
 
-#include "devices/page/mouse_device_page.h"
+#include "shell/pages/mouse_device_page.h"
 #include "shell/app/control_registry.h"
 #include "shell/app/device_power_ui.h"
 #include "shell/app/main_window.h"

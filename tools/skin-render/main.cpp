@@ -20,7 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "devices/page/mouse_device_page.h"
+#include "shell/pages/mouse_device_page.h"
 #include "hid/supported_interfaces.h"
 #include "shell/ui/render.h"
 #include "shell/ui/ui_context.h"

@@ -1,6 +1,6 @@
 #include "shell/app/control_registry.h"
 
-#include "devices/page/mouse_device_page.h"
+#include "shell/pages/mouse_device_page.h"
 #include "shell/app/device_option_ui.h"
 #include "shell/app/device_power_ui.h"
 #include "shell/ui/control_factory.h"

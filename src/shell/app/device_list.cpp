@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "devices/page/device_page.h"
-#include "devices/page/mouse_device_page.h"
+#include "shell/pages/device_page.h"
+#include "shell/pages/mouse_device_page.h"
 #include "hid/supported_interfaces.h"
 #include "lighting/lighting_kind.h"
 #include "platform/trace.h"

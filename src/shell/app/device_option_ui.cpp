@@ -1,6 +1,6 @@
 #include "shell/app/device_option_ui.h"
 
-#include "devices/page/device_page.h"
+#include "shell/pages/device_page.h"
 #include "platform/trace.h"
 #include "shell/app/slot_rules.h"
 #include "shell/ui/button.h"

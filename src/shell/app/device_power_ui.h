@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "devices/page/power_display.h"
+#include "shell/pages/power_display.h"
 #include "shell/ui/container.h"
 
 namespace zintor::app {

@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <array>
 
-#include "devices/page/device_page.h"
+#include "shell/pages/device_page.h"
 #include "hid/hid_backend.h"
 #include "hid/supported_interfaces.h"
 #include "lighting/same_mode.h"

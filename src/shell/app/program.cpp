@@ -14,7 +14,7 @@
 #include <memory>
 #include <optional>
 
-#include "devices/page/device_page.h"
+#include "shell/pages/device_page.h"
 #include "platform/folders.h"
 #include "platform/trace.h"
 #include "shell/app/control_registry.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "devices/page/device_page.h"
+#include "shell/pages/device_page.h"
 
 namespace zintor::app {
 namespace {

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "devices/page/power_display.h"
+#include "shell/pages/power_display.h"
 #include "hid/device_identity.h"
 #include "lighting/preview_engine.h"
 #include "lighting/preview_thread.h"

@@ -1,4 +1,4 @@
-#include "devices/page/dpi_edit.h"
+#include "shell/pages/dpi_edit.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "devices/page/device_page.h"
+#include "shell/pages/device_page.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "devices/page/mouse_device_page.h"
+#include "shell/pages/mouse_device_page.h"
 
 #include <QMetaObject>
 
 #include <algorithm>
 #include <array>
 
-#include "devices/page/dpi_edit.h"
+#include "shell/pages/dpi_edit.h"
 #include "keys/display_text.h"
 #include "lighting/lighting_kind.h"
 #include "lighting/light_modes.h"

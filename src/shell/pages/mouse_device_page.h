@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "devices/mouse_device_logic.h"
-#include "devices/page/device_page.h"
+#include "shell/pages/device_page.h"
 #include "lighting/light_modes.h"
 
 namespace zintor::ui {
