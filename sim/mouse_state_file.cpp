@@ -1,18 +1,12 @@
 #include "sim/mouse_state_file.h"
 
 #include <json/json.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <memory>
-#include <optional>
-#include <sstream>
 
+#include "platform/atomic_file.h"
+#include "profiles/json_document.h"
 #include "protocol/hex_text.h"
 
 namespace zintor::sim {
@@ -41,38 +35,32 @@ constexpr std::array<Area, 6> kAreas = {{
 
 StateLoad LoadMouseState(const std::string& path, MouseMemory& memory, std::string* error) {
   auto invalid = [&](const std::string& reason) {
-    if (error) *error = path + ": " + reason;
+    if (error) *error = reason;
     return StateLoad::Invalid;
   };
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (errno == ENOENT) return StateLoad::Missing;
-    return invalid(std::strerror(errno));
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  Json::Value root;
-  Json::CharReaderBuilder builder;
-  std::string parseErrors;
-  const std::string document = text.str();
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-  if (!reader->parse(document.data(), document.data() + document.size(), &root, &parseErrors) ||
-      !root.isObject()) {
-    return invalid("not a simulated mouse memory file");
+  // The same reader as the program's documents: bounded, non-blocking, and
+  // never throwing on what the file holds.
+  const profiles::LoadedDocument loaded =
+      profiles::LoadJsonDocumentWithState(path, profiles::DocumentKind::SimulatorState, profiles::Links::Follow);
+  if (loaded.state == profiles::DocumentState::Missing) return StateLoad::Missing;
+  if (loaded.state == profiles::DocumentState::Unreadable) return invalid(loaded.detail);
+  const Json::Value& root = loaded.root;
+  if (loaded.state != profiles::DocumentState::Loaded || !root.isObject()) {
+    return invalid(path + ": not a simulated mouse memory file");
   }
   const Json::Value& format = root["format"];
-  if (!format.isString() || format.asString() != kFormat) return invalid("not a simulated mouse memory file");
+  if (!format.isString() || format.asString() != kFormat) return invalid(path + ": not a simulated mouse memory file");
 
-  MouseMemory loaded = memory;
+  MouseMemory updated = memory;
   for (const Area& area : kAreas) {
     const Json::Value& value = root[area.key];
     if (!value.isString()) continue;  // absent, or of another type: the area stays as it is
     const auto bytes = protocol::ParseHex(value.asString());
-    if (!bytes) return invalid(std::string("area \"") + area.key + "\" is not hex text");
-    std::vector<uint8_t>& target = loaded.*area.member;
+    if (!bytes) return invalid(path + ": area \"" + area.key + "\" is not hex text");
+    std::vector<uint8_t>& target = updated.*area.member;
     std::copy_n(bytes->begin(), std::min(bytes->size(), target.size()), target.begin());
   }
-  memory = std::move(loaded);
+  memory = std::move(updated);
   return StateLoad::Loaded;
 }
 
@@ -89,22 +77,11 @@ bool SaveMouseState(const std::string& path, const MouseMemory& memory, std::str
   writer["indentation"] = "   ";
   const std::string document = Json::writeString(writer, root) + "\n";
 
-  std::string temporary = path + ".XXXXXX";
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) return fail(std::string("cannot create a temporary file: ") + std::strerror(errno));
-  size_t written = 0;
-  while (written < document.size()) {
-    const ssize_t n = ::write(fd, document.data() + written, document.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    written += static_cast<size_t>(n);
-  }
-  const bool synced = written == document.size() && ::fsync(fd) == 0;
-  ::close(fd);
-  if (!synced || std::rename(temporary.c_str(), path.c_str()) != 0) {
-    const std::string reason = std::strerror(errno);
-    std::remove(temporary.c_str());
-    return fail("cannot write: " + reason);
+  // A path the user named: a link leads to its target, and a write killed
+  // half-way leaves the previous memory whole.
+  std::string why;
+  if (!platform::WriteFileAtomically(path, document, platform::WriteTarget::UserChosen, &why)) {
+    return fail("cannot write: " + why);
   }
   return true;
 }

@@ -171,7 +171,8 @@ bool MouseDeviceLogic::SaveProfile() {
 }
 
 void MouseDeviceLogic::LoadLighting() {
-  const Json::Value names = profiles::LoadJsonDocument(profiles::DefaultLightNamesPath());
+  const Json::Value names = profiles::LoadJsonDocument(profiles::DefaultLightNamesPath(),
+                                                       profiles::DocumentKind::LightingConfig, profiles::Links::Follow);
   modeCodes_.clear();
   for (const profiles::BuiltInLightMode& mode :
        profiles::ReadBuiltInLightModes(names, profiles::kMouseLightingIndex)) {

@@ -28,14 +28,13 @@ uint32_t ColourOf(const LIGHT_INFO& info) { return ArgbOf(info.red, info.green, 
 bool IsFirstDirection(const LIGHT_INFO& info) { return info.effectOption != 0; }
 
 ColourEditValue ReadColourEdit(std::string_view text) {
-  const std::string_view digits = Trimmed(text);
+  // The leading decimal digits, as the decimal conversion reads numbers
+  // everywhere else: "12a" is 12, "a12" is 0.
+  const std::string_view trimmed = Trimmed(text);
   unsigned value = 0;
-  const bool number =
-      !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (number) {
-    for (char c : digits) {
-      value = std::min<unsigned>(value * 10 + unsigned(c - '0'), kMaxComponent + 1);
-    }
+  for (char c : trimmed) {
+    if (c < '0' || c > '9') break;
+    value = std::min<unsigned>(value * 10 + unsigned(c - '0'), kMaxComponent + 1);
   }
   const uint8_t byte = uint8_t(std::min<unsigned>(value, kMaxComponent));
   return {byte, std::to_string(byte)};

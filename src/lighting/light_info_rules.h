@@ -26,8 +26,8 @@ bool IsFirstDirection(const LIGHT_INFO& info);
 
 enum class ColourComponent { Red, Green, Blue };
 
-// A colour edit read when it loses the focus: a decimal number, above 255
-// taken as 255, empty (or not a number) taken as 0. `shown` is what the edit
+// A colour edit read when it loses the focus: its leading decimal digits
+// ("12a" is 12), above 255 taken as 255, empty (or no digits) taken as 0. `shown` is what the edit
 // is rewritten with.
 struct ColourEditValue {
   uint8_t value = 0;

@@ -29,8 +29,10 @@ LightModeList MakeLightModeList(const Json::Value& defaultLightNames, const Json
 }
 
 LightModeList LoadLightModeList(std::string_view typeWord, int32_t lightingIndex) {
-  return MakeLightModeList(profiles::LoadJsonDocument(profiles::DefaultLightNamesPath()),
-                           profiles::LoadJsonDocument(profiles::LightingConfigPath(typeWord)), lightingIndex);
+  return MakeLightModeList(profiles::LoadJsonDocument(profiles::DefaultLightNamesPath(),
+                                                      profiles::DocumentKind::LightingConfig, profiles::Links::Follow),
+                           profiles::LoadJsonDocument(profiles::LightingConfigPath(typeWord),
+                                                      profiles::DocumentKind::LightingConfig), lightingIndex);
 }
 
 }  // namespace zintor::lighting

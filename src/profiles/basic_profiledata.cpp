@@ -5,11 +5,13 @@
 #include <cerrno>
 #include <optional>
 
+#include "platform/folders.h"
 #include "platform/trace.h"
 #include "profiles/document_paths.h"
 #include "profiles/json_access.h"
 #include "profiles/json_document.h"
 #include "profiles/lighting_documents.h"
+#include "profiles/profile_list.h"
 #include "profiles/record_fields.h"
 
 namespace zintor::profiles {
@@ -56,6 +58,19 @@ void WriteKeyList(Json::Value& element, const std::vector<keys::KeyRecord>& list
   }
 }
 
+// Whether the list in the folder of the settings document at `path` exists
+// and no longer names the document's profile.
+bool DeletedFromItsList(const std::string& path) {
+  const std::string folder = platform::FolderOf(path);
+  std::string uuid = path.substr(folder.size());
+  if (!uuid.ends_with(kSettingsExtension)) return false;
+  uuid.resize(uuid.size() - kSettingsExtension.size());
+  const LoadedDocument list = LoadJsonDocumentWithState(folder + std::string(kProfileListName), DocumentKind::ProfileList);
+  if (list.state != DocumentState::Loaded) return false;
+  const std::optional<ProfileList> entries = ProfileList::FromDocument(list.root);
+  return entries && !entries->UuidTaken(uuid);
+}
+
 }  // namespace
 
 bool IsUsableSettingsDocument(const Json::Value& root) {
@@ -69,11 +84,14 @@ bool IsUsableSettingsDocument(const Json::Value& root) {
 
 bool CBasicProfiledata::Save() {
   // The selected profile's document exists from its selection on (LoadDevice
-  // writes it). When it is gone, the profile was deleted, here or by another
-  // program: writing would bring back a document that no list names.
+  // writes it). When it is gone and the list beside it no longer names it,
+  // the profile was deleted, here or by zintorctl: writing would bring back a
+  // document that no list names. When the list still names it (or is gone
+  // too: the folder was cleaned), the document is written again.
   struct stat info{};
-  if (!filePath_.empty() && lstat(filePath_.c_str(), &info) != 0 && errno == ENOENT) {
-    trace::Printf("profile document %s is gone; not written again", filePath_.c_str());
+  if (!filePath_.empty() && lstat(filePath_.c_str(), &info) != 0 && errno == ENOENT &&
+      DeletedFromItsList(filePath_)) {
+    trace::Printf("profile document %s was deleted; not written again", filePath_.c_str());
     return false;
   }
   return SaveDevice(device_, filePath_);
@@ -120,7 +138,7 @@ Json::Value CBasicProfiledata::LoadElement(const std::string& path) {
     const Json::Value& element = DeviceElementOf(*document, deviceIndex_);
     if (!element.isNull()) return element;
   }
-  const Json::Value defaults = LoadJsonDocument(defaultPath_);
+  const Json::Value defaults = LoadJsonDocument(defaultPath_, DocumentKind::Settings, Links::Follow);
   Json::Value element = DeviceElementOf(defaults, deviceIndex_);
   if (document && !path.empty()) {
     PutDeviceElement(*document, deviceIndex_, element);
@@ -140,7 +158,7 @@ Json::Value CBasicProfiledata::LoadSecondaryDevice(const std::string& path) {
 }
 
 Json::Value CBasicProfiledata::LoadConfig(const std::string& path) {
-  configDocument_ = LoadJsonDocument(path);
+  configDocument_ = LoadJsonDocument(path, DocumentKind::LightingConfig);
   return configDocument_;
 }
 

@@ -30,8 +30,9 @@ class CBasicProfiledata {
 
   // ---- the virtual operations (the same in every kind) ----------------------
 
-  // SaveDevice(device, filePath), unless the document at filePath no longer
-  // exists: a deleted profile is not brought back by a late save.
+  // SaveDevice(device, filePath). A document that has disappeared is
+  // written again, unless the profile list beside it no longer names it: a
+  // profile deleted through the program is not brought back by a late save.
   virtual bool Save();
   // Rewrites "Device"[deviceIndex] of the document at `path` with
   // `deviceValue`, keeping every other member; writes nothing when the

@@ -44,7 +44,7 @@ std::vector<LIGHT_EFFECT_STEP> LoadLightEffectSteps(std::string_view guid) {
   std::vector<LIGHT_EFFECT_STEP> result;
   // An entry without "Guid" has no effect file; do not look for one named ".light".
   if (guid.empty()) return result;
-  const Json::Value effect = LoadJsonDocument(LightEffectPath(guid));
+  const Json::Value effect = LoadJsonDocument(LightEffectPath(guid), DocumentKind::LightEffect, Links::Follow);
   const Json::Value& steps = Peek(effect, "LEDEffectList");
   for (Json::ArrayIndex i = 0; steps.isArray() && i < steps.size(); ++i) {
     LIGHT_EFFECT_STEP step;

@@ -58,6 +58,28 @@ bool IsWritableSettingsDocument(const Json::Value& document) {
   return document.isObject() && IsUsableSettingsDocument(document);
 }
 
+// What an imported document lacks comes from the kind's defaults: the whole
+// "Device" array when it has none, else each missing group of each element
+// (a group of the wrong type is as good as missing).
+void FillFromDefaults(Json::Value& document, const Json::Value& defaults) {
+  const Json::Value& defaultDevices = Peek(defaults, "Device");
+  Json::Value& devices = document["Device"];
+  if (!devices.isArray() || devices.empty()) {
+    devices = defaultDevices.isArray() ? defaultDevices : Json::Value(Json::arrayValue);
+    return;
+  }
+  for (Json::ArrayIndex i = 0; i < devices.size(); ++i) {
+    const Json::Value& defaultElement = PeekAt(defaultDevices, static_cast<int64_t>(i));
+    if (!defaultElement.isObject() || !devices[i].isObject()) continue;
+    for (const std::string& group : defaultElement.getMemberNames()) {
+      const Json::Value& present = Peek(devices[i], group.c_str());
+      const Json::Value& fallback = defaultElement[group];
+      const bool sameType = present.type() == fallback.type() || (present.isNumeric() && fallback.isNumeric());
+      if (!sameType) devices[i][group] = fallback;
+    }
+  }
+}
+
 const char* StateText(DocumentState state) {
   switch (state) {
     case DocumentState::Missing: return "no such file";
@@ -69,6 +91,16 @@ const char* StateText(DocumentState state) {
 }
 
 ProfileResult Refused(ProfileStatus status, std::string detail = {}) { return {status, -1, std::move(detail)}; }
+
+// A profile's own document that cannot serve as the source of a copy or an
+// export: one that could not be read is told apart from one that was read
+// and is no profile document.
+ProfileResult SourceRefused(const LoadedDocument& loaded, const std::string& path) {
+  if (loaded.state == DocumentState::Unreadable) {
+    return Refused(ProfileStatus::FileUnreadable, loaded.detail.empty() ? path : loaded.detail);
+  }
+  return Refused(ProfileStatus::InvalidDocument, path);
+}
 
 }  // namespace
 
@@ -87,6 +119,7 @@ std::string ProfileResultText(const ProfileResult& result) {
     case ProfileStatus::DefaultsUnreadable: text = "the default settings cannot be read"; break;
     case ProfileStatus::FileMissing: text = "no such file"; break;
     case ProfileStatus::FileUnreadable: text = "the file cannot be read"; break;
+    case ProfileStatus::InvalidDocument: text = "not a valid profile document"; break;
     case ProfileStatus::NotASettingsDocument:
       // The detail is the whole sentence.
       return result.detail.empty() ? "not a settings document" : result.detail;
@@ -121,10 +154,10 @@ std::string ProfileOperations::NewIdentifier() const {
   });
 }
 
-bool ProfileOperations::WriteList() { return WriteJsonDocument(ListPath(), list_.ToDocument()); }
+bool ProfileOperations::WriteList(std::string* why) { return WriteJsonDocument(ListPath(), list_.ToDocument(), why); }
 
 Json::Value ProfileOperations::NewDocument(const std::string& name, const std::string& uuid) const {
-  Json::Value document = LoadJsonDocument(where_.defaultDocument);
+  Json::Value document = LoadJsonDocument(where_.defaultDocument, DocumentKind::Settings, Links::Follow);
   if (!IsWritableSettingsDocument(document)) {
     trace::Printf("default document %s cannot be used; the new profile starts empty", where_.defaultDocument.c_str());
     document = Json::Value(Json::objectValue);
@@ -137,13 +170,14 @@ ProfileResult ProfileOperations::AddProfileDocument(const std::string& name, Jso
   const std::string uuid = NewIdentifier();
   SetNames(document, name, uuid);
   const std::string path = where_.folder + uuid + std::string(kSettingsExtension);
-  if (!WriteJsonDocument(path, document)) return Refused(ProfileStatus::WriteFailed, path);
+  std::string why;
+  if (!WriteJsonDocument(path, document, &why)) return Refused(ProfileStatus::WriteFailed, why);
   const ProfileList before = list_;
   list_.Append({name, uuid});
-  if (!WriteList()) {
+  if (!WriteList(&why)) {
     list_ = before;
     RemoveFile(path);
-    return Refused(ProfileStatus::WriteFailed, ListPath());
+    return Refused(ProfileStatus::WriteFailed, why);
   }
   return {ProfileStatus::Done, list_.Size() - 1, {}};
 }
@@ -213,7 +247,7 @@ bool ProfileOperations::RepairIdentifiers() {
 
 ProfileResult ProfileOperations::Open() {
   const std::string listPath = ListPath();
-  const LoadedDocument loaded = LoadJsonDocumentWithState(listPath);
+  const LoadedDocument loaded = LoadJsonDocumentWithState(listPath, DocumentKind::ProfileList);
   bool repaired = false;
   std::optional<ProfileList> list;
   if (loaded.state == DocumentState::Loaded) list = ProfileList::FromDocument(loaded.root, &repaired);
@@ -222,8 +256,11 @@ ProfileResult ProfileOperations::Open() {
     // are found again through their documents.
     const std::optional<std::string> keptAs = SetAsideBrokenDocument(listPath);
     if (!keptAs) return Refused(ProfileStatus::ListUnusable, listPath);
-    trace::Printf("profile list %s could not be used; kept it as %s", listPath.c_str(), keptAs->c_str());
     list = RecoverList();
+    rebuiltNote_ = listPath + " could not be used (" +
+                   (loaded.detail.empty() ? std::string("not a profile list") : loaded.detail) + "); kept it as " +
+                   *keptAs + " and rebuilt the list from " + std::to_string(list->Size()) + " profile documents";
+    trace::Printf("%s", rebuiltNote_.c_str());
     repaired = true;
   }
   list_ = list.value_or(ProfileList());
@@ -235,7 +272,8 @@ ProfileResult ProfileOperations::Open() {
     if (!made.Ok()) return made;
     return {ProfileStatus::Done, list_.Selected(), {}};
   }
-  if (repaired && !WriteList()) return Refused(ProfileStatus::WriteFailed, listPath);
+  std::string why;
+  if (repaired && !WriteList(&why)) return Refused(ProfileStatus::WriteFailed, why);
   return {ProfileStatus::Done, list_.Selected(), {}};
 }
 
@@ -246,9 +284,9 @@ ProfileResult ProfileOperations::Select(int index) {
   if (!list_.IsIndex(index)) return Refused(ProfileStatus::NoSuchProfile);
   const ProfileList before = list_;
   list_.Select(index);
-  if (!WriteList()) {
+  if (std::string why; !WriteList(&why)) {
     list_ = before;
-    return Refused(ProfileStatus::WriteFailed, ListPath());
+    return Refused(ProfileStatus::WriteFailed, why);
   }
   return {ProfileStatus::Done, index, {}};
 }
@@ -274,7 +312,7 @@ ProfileResult ProfileOperations::Copy(int source, std::optional<std::string> nam
     document = std::move(loaded.root);
   } else if (loaded.state != DocumentState::Missing) {
     // A copy made from nothing would claim settings it does not carry.
-    return Refused(ProfileStatus::FileUnreadable, sourcePath);
+    return SourceRefused(loaded, sourcePath);
   }
   // A profile never selected has no document yet; its copy, like it, takes
   // the defaults when it is first selected.
@@ -289,9 +327,9 @@ ProfileResult ProfileOperations::Rename(int index, std::string_view name) {
   if (list_.NameTaken(chosen, index)) return Refused(ProfileStatus::NameTaken, chosen);
   const ProfileList before = list_;
   list_.At(index).name = chosen;
-  if (!WriteList()) {
+  if (std::string why; !WriteList(&why)) {
     list_ = before;
-    return Refused(ProfileStatus::WriteFailed, ListPath());
+    return Refused(ProfileStatus::WriteFailed, why);
   }
   // The list is the authority for names; the copy in the document follows
   // it. A document not made yet gets the name when it is.
@@ -315,9 +353,9 @@ ProfileResult ProfileOperations::Delete(int index) {
   list_.Remove(index);
   // The list first: should the removal fail, the profile is merely unlisted
   // garbage, never a listed profile without its document.
-  if (!WriteList()) {
+  if (std::string why; !WriteList(&why)) {
     list_ = before;
-    return Refused(ProfileStatus::WriteFailed, ListPath());
+    return Refused(ProfileStatus::WriteFailed, why);
   }
   RemoveFile(path);
   return {ProfileStatus::Done, list_.Selected(), {}};
@@ -326,14 +364,19 @@ ProfileResult ProfileOperations::Delete(int index) {
 ProfileResult ProfileOperations::Reset(int index) {
   if (ProfileResult opened = Open(); !opened.Ok()) return opened;
   if (!list_.IsIndex(index)) return Refused(ProfileStatus::NoSuchProfile);
-  Json::Value document = LoadJsonDocument(where_.defaultDocument);
+  Json::Value document = LoadJsonDocument(where_.defaultDocument, DocumentKind::Settings, Links::Follow);
   if (!IsWritableSettingsDocument(document) || !Peek(document, "Device").isArray()) {
     return Refused(ProfileStatus::DefaultsUnreadable, where_.defaultDocument);
   }
   const ProfileEntry& entry = list_.At(index);
   const std::string path = DocumentPath(index);
-  // What the user keeps is read before anything is written over it.
-  const Json::Value current = LoadJsonDocument(path);
+  // What the user keeps is read before anything is written over it; a
+  // document that is no profile's (a link, a broken file) is set aside first,
+  // as before any other write.
+  std::string why;
+  const std::optional<Json::Value> loaded = LoadDocumentForUpdate(path, IsUsableSettingsDocument, &why);
+  if (!loaded) return Refused(ProfileStatus::WriteFailed, why);
+  const Json::Value& current = *loaded;
   const Json::Value& currentElement = PeekAt(Peek(current, "Device"), 0);
   Json::Value& devices = document["Device"];
   Json::Value* element = !devices.empty() && devices[0].isObject() ? &devices[0] : nullptr;
@@ -345,24 +388,26 @@ ProfileResult ProfileOperations::Reset(int index) {
     }
   }
   SetNames(document, entry.name, entry.uuid);
-  if (!WriteJsonDocument(path, document)) return Refused(ProfileStatus::WriteFailed, path);
+  if (!WriteJsonDocument(path, document, &why)) return Refused(ProfileStatus::WriteFailed, why);
   return {ProfileStatus::Done, index, {}};
 }
 
 ProfileResult ProfileOperations::Import(const std::string& path) {
   if (ProfileResult opened = Open(); !opened.Ok()) return opened;
   if (list_.Size() >= kMaxProfiles) return Refused(ProfileStatus::LimitReached);
-  LoadedDocument loaded = LoadJsonDocumentWithState(path);
+  LoadedDocument loaded = LoadJsonDocumentWithState(path, DocumentKind::Settings, Links::Follow);
   switch (loaded.state) {
     case DocumentState::Missing: return Refused(ProfileStatus::FileMissing, path);
-    case DocumentState::Unreadable: return Refused(ProfileStatus::FileUnreadable, path);
+    case DocumentState::Unreadable:
+      return Refused(ProfileStatus::FileUnreadable, loaded.detail.empty() ? path : loaded.detail);
     case DocumentState::Invalid:
       return Refused(ProfileStatus::NotASettingsDocument, path + ": " + StateText(loaded.state));
     case DocumentState::Loaded: break;
   }
-  if (std::optional<std::string> problem = SettingsDocumentProblem(loaded.root, where_.typeWord)) {
+  if (std::optional<std::string> problem = ImportDocumentProblem(loaded.root, where_.typeWord)) {
     return Refused(ProfileStatus::NotASettingsDocument, path + ": " + *problem);
   }
+  FillFromDefaults(loaded.root, LoadJsonDocument(where_.defaultDocument, DocumentKind::Settings, Links::Follow));
   // The profile is named after the file; the name stored in it is not used.
   const std::string base = ValidUtf8(std::filesystem::path(path).stem().string());
   const std::string name = IsBlankProfileName(base) ? list_.FreeNewName() : list_.FreeImportName(base);
@@ -396,12 +441,13 @@ ProfileResult ProfileOperations::Export(int index, const std::string& path) {
   } else if (loaded.state == DocumentState::Loaded && IsWritableSettingsDocument(loaded.root)) {
     document = std::move(loaded.root);
   } else {
-    return Refused(ProfileStatus::FileUnreadable, source);
+    return SourceRefused(loaded, source);
   }
   // The names come from the list, so that the file can be imported again
   // even when the document was made without them.
   SetNames(document, entry.name, entry.uuid);
-  if (!WriteJsonDocument(path, document)) return Refused(ProfileStatus::WriteFailed, path);
+  std::string why;
+  if (!ExportJsonDocument(path, document, &why)) return Refused(ProfileStatus::WriteFailed, why);
   return {ProfileStatus::Done, index, {}};
 }
 

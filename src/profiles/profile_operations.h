@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "profiles/profile_identifier.h"
 #include "profiles/profile_list.h"
@@ -30,6 +31,7 @@ enum class ProfileStatus {
   DefaultsUnreadable,    // the kind's default document cannot be read
   FileMissing,           // the file to import does not exist
   FileUnreadable,        // a file to import or a document to copy or export cannot be read
+  InvalidDocument,       // a profile's own document to copy or export is not a valid profile document
   NotASettingsDocument,  // the file is not a settings document of this kind
   WriteFailed,           // a file could not be written; nothing was changed
   ProfileFile,           // an export would overwrite the list or another profile's document
@@ -67,6 +69,11 @@ class ProfileOperations {
   // "ProfileList.ini.broken" and rebuilt from the settings documents found
   // in the folder. Every operation below does this first.
   ProfileResult Open();
+
+  // When an Open() since the last call found the list unusable and rebuilt
+  // it from the documents in the folder: the sentence to show the user
+  // (empty otherwise). Taking it clears it.
+  std::string TakeListRebuiltNote() { return std::exchange(rebuiltNote_, {}); }
 
   // The list as last read or written.
   const ProfileList& List() const { return list_; }
@@ -106,7 +113,7 @@ class ProfileOperations {
 
  private:
   std::string NewIdentifier() const;
-  bool WriteList();
+  bool WriteList(std::string* why = nullptr);
   // The default document with the two name members set.
   Json::Value NewDocument(const std::string& name, const std::string& uuid) const;
   // Writes `document` as the settings document of a new profile, then the
@@ -122,6 +129,7 @@ class ProfileOperations {
   ProfileFolder where_;
   ProfileClock clock_;
   ProfileList list_;
+  std::string rebuiltNote_;
 };
 
 }  // namespace zintor::profiles

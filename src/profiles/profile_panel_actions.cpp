@@ -12,6 +12,8 @@ ProfilePanelActions::ProfilePanelActions(ProfileOperations& operations, Confirma
 
 ActionOutcome ProfilePanelActions::Finish(ProfileResult result) {
   last_ = std::move(result);
+  // A list rebuilt on the way is told whatever the operation came to.
+  if (const std::string note = operations_.TakeListRebuiltNote(); !note.empty()) confirmations_.TellProblem(note);
   if (last_.Ok()) return ActionOutcome::Done;
   trace::Printf("profile operation refused: %s", ProfileResultText(last_).c_str());
   return ActionOutcome::Refused;

@@ -64,7 +64,9 @@ const char* TypeName(const Json::Value& value) {
 // Walks a document and keeps the first problem found.
 class Checker {
  public:
-  explicit Checker(uint8_t kind) : kind_(kind) {}
+  // A lenient checker refuses only what cannot belong to the kind: a member
+  // of the wrong type reads as absent, as the readers take it.
+  Checker(uint8_t kind, bool lenient) : kind_(kind), lenient_(lenient) {}
 
   const std::optional<std::string>& Problem() const { return problem_; }
   bool Failed() const { return problem_.has_value(); }
@@ -80,6 +82,7 @@ class Checker {
       return false;
     }
     if (value.type() == type) return true;
+    if (lenient_) return false;
     static constexpr const char* kExpected[] = {"null", "a number", "a number", "a number",
                                                 "a text", "a flag", "an array", "an object"};
     Fail(where, std::string("is ") + TypeName(value) + ", not " + kExpected[type]);
@@ -87,7 +90,7 @@ class Checker {
   }
 
   void ExpectNumber(const Json::Value& value, const std::string& where) {
-    if (value.isNull() || Int32Of(value).has_value()) return;
+    if (lenient_ || value.isNull() || Int32Of(value).has_value()) return;
     if (value.isNumeric()) {
       Fail(where, "is a number out of range");
     } else {
@@ -138,6 +141,7 @@ class Checker {
 
  private:
   uint8_t kind_;
+  bool lenient_;
   std::optional<std::string> problem_;
 };
 
@@ -237,7 +241,7 @@ constexpr GroupRule kGroupRules[] = {
 
 void Checker::CheckElement(const Json::Value& element, const std::string& where) {
   // Every element is saved only with a "KeyList"; the program's own documents always carry one.
-  Expect(Peek(element, "KeyList"), Json::arrayValue, where + ".\"KeyList\"", true);
+  Expect(Peek(element, "KeyList"), Json::arrayValue, where + ".\"KeyList\"", !lenient_);
   bool hasOwnGroup = false;
   for (const GroupRule& rule : kGroupRules) {
     if (Failed()) return;
@@ -253,7 +257,7 @@ void Checker::CheckElement(const Json::Value& element, const std::string& where)
   }
   // A mouse, keyboard or headset document carries groups of its own; one
   // with only the common groups is a mouse pad's.
-  if (!Failed() && !hasOwnGroup && kind_ != 0 && kind_ != kMousePadBit) {
+  if (!lenient_ && !Failed() && !hasOwnGroup && kind_ != 0 && kind_ != kMousePadBit) {
     Fail(where, "has none of the " + KindWordsOf(kind_) + " settings");
   }
 }
@@ -262,7 +266,7 @@ void Checker::CheckElement(const Json::Value& element, const std::string& where)
 
 std::optional<std::string> SettingsDocumentProblem(const Json::Value& document, std::string_view typeWord) {
   const uint8_t kind = KindBitOf(typeWord);
-  Checker checker(kind);
+  Checker checker(kind, false);
   const std::string kindText = kind != 0 ? std::string(typeWord) + " " : std::string();
   if (!document.isObject()) {
     checker.Fail("", std::string("the document is ") + TypeName(document) + ", not an object");
@@ -282,6 +286,36 @@ std::optional<std::string> SettingsDocumentProblem(const Json::Value& document, 
         checker.CheckElement(devices[i], at);
       }
       if (!checker.Failed() && !anyElement) checker.Fail("\"Device\"", "holds no device settings");
+    }
+  }
+  if (!checker.Problem()) return std::nullopt;
+  return "not a " + kindText + "settings document: " + *checker.Problem();
+}
+
+std::optional<std::string> ImportDocumentProblem(const Json::Value& document, std::string_view typeWord) {
+  const uint8_t kind = KindBitOf(typeWord);
+  Checker checker(kind, true);
+  const std::string kindText = kind != 0 ? std::string(typeWord) + " " : std::string();
+  if (!document.isObject()) {
+    checker.Fail("", std::string("the document is ") + TypeName(document) + ", not an object");
+  } else {
+    for (const char* name : {"profilename", "profileUUID"}) {
+      if (Peek(document, name).isNull()) checker.Fail(std::string("\"") + name + "\"", "is missing");
+    }
+    const Json::Value& devices = Peek(document, "Device");
+    if (!checker.Failed() && !devices.isNull() && !devices.isArray()) {
+      checker.Fail("\"Device\"", std::string("is ") + TypeName(devices) + ", not an array");
+    }
+    if (!checker.Failed() && devices.size() > static_cast<Json::ArrayIndex>(kMaxDocumentIndex)) {
+      checker.Fail("\"Device\"", "has too many elements");
+    }
+    for (Json::ArrayIndex i = 0; devices.isArray() && i < devices.size() && !checker.Failed(); ++i) {
+      const std::string at = "\"Device\"[" + std::to_string(i) + "]";
+      if (!devices[i].isObject()) {
+        checker.Fail(at, std::string("is ") + TypeName(devices[i]) + ", not an object");
+        break;
+      }
+      checker.CheckElement(devices[i], at);
     }
   }
   if (!checker.Problem()) return std::nullopt;

@@ -19,4 +19,10 @@ namespace zintor::profiles {
 // every group without asking which kind it belongs to.
 std::optional<std::string> SettingsDocumentProblem(const Json::Value& document, std::string_view typeWord);
 
+// The same for a file offered for import, which may be sparser: it needs its
+// two name members; a "Device" array, when there is one, must hold objects;
+// and no element may carry a group of another kind. Anything else it lacks
+// comes from the kind's defaults, and members of the wrong type read as absent.
+std::optional<std::string> ImportDocumentProblem(const Json::Value& document, std::string_view typeWord);
+
 }  // namespace zintor::profiles

@@ -186,7 +186,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, ColourEditTest,
                                          EditCase{"", {0, "0"}}, EditCase{" 12 ", {12, "12"}},
                                          EditCase{"0007", {7, "7"}}, EditCase{"255", {255, "255"}},
                                          EditCase{"99999999999999999999", {255, "255"}},
-                                         EditCase{"-5", {0, "0"}}, EditCase{"1e3", {0, "0"}}));
+                                         EditCase{"-5", {0, "0"}}, EditCase{"1e3", {1, "1"}},
+                                         EditCase{"12a", {12, "12"}}, EditCase{"a12", {0, "0"}},
+                                         EditCase{"300x", {255, "255"}}));
 
 TEST(LightInfoRulesTest, ColourEditsAndPicksTurnSevenColourOff) {
   LIGHT_INFO info;

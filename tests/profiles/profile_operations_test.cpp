@@ -3,6 +3,7 @@
 // operation changes a file.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdio>
@@ -220,10 +221,12 @@ TEST_F(ProfileOperationsTest, ACopyCarriesEverySettingOfItsSource) {
   source.removeMember("profileUUID");
   EXPECT_EQ(copy, source);
 
-  // A source that cannot be read is not copied into a profile that only looks like it.
+  // A source that is no valid document is not copied into a profile that only looks like it.
   WriteFile(operations.DocumentPath(0), "{\"Device\":[");
   const auto before = Snapshot();
-  EXPECT_EQ(operations.Copy(0).status, ProfileStatus::FileUnreadable);
+  const ProfileResult refused = operations.Copy(0);
+  EXPECT_EQ(refused.status, ProfileStatus::InvalidDocument);
+  EXPECT_EQ(ProfileResultText(refused).rfind("not a valid profile document", 0), 0u) << ProfileResultText(refused);
   EXPECT_EQ(Snapshot(), before);
 }
 
@@ -259,9 +262,16 @@ TEST_F(ProfileOperationsTest, ExportThenImportGivesBackTheSameSettings) {
             ProfileStatus::ProfileFile);
   EXPECT_EQ(Snapshot(), before);
 
-  // A document that cannot be read is not exported as an empty one.
+  // A document that is not valid is not exported as an empty one, and is
+  // told apart from one that cannot be read at all.
   WriteFile(operations.DocumentPath(0), "garbage");
-  EXPECT_EQ(operations.Export(0, elsewhere_ / "bad.json").status, ProfileStatus::FileUnreadable);
+  EXPECT_EQ(operations.Export(0, elsewhere_ / "bad.json").status, ProfileStatus::InvalidDocument);
+  std::remove(operations.DocumentPath(0).c_str());
+  ASSERT_EQ(mkfifo(operations.DocumentPath(0).c_str(), 0600), 0);
+  const ProfileResult unreadable = operations.Export(0, elsewhere_ / "bad.json");
+  EXPECT_EQ(unreadable.status, ProfileStatus::FileUnreadable);
+  EXPECT_NE(ProfileResultText(unreadable).find("not a regular file"), std::string::npos)
+      << ProfileResultText(unreadable);
   EXPECT_FALSE(Exists(elsewhere_ / "bad.json"));
 }
 
@@ -285,19 +295,15 @@ TEST_F(ProfileOperationsTest, AFileThatIsNotASettingsDocumentOfTheKindChangesNot
       {"an array", "[1,2]", ProfileStatus::NotASettingsDocument, "the document is an array, not an object"},
       {"no names", R"({"Device":[{"KeyList":[],"DPIStages":{}}]})", ProfileStatus::NotASettingsDocument,
        "\"profilename\" is missing"},
-      {"no \"Device\"", R"({"profilename":"a","profileUUID":"b"})", ProfileStatus::NotASettingsDocument,
-       "\"Device\" is missing"},
+      {"no identifier", R"({"profilename":"a","profileUUID":null})", ProfileStatus::NotASettingsDocument,
+       "\"profileUUID\" is missing"},
       {"\"Device\" an object", R"({"profilename":"a","profileUUID":"b","Device":{"KeyList":[]}})",
        ProfileStatus::NotASettingsDocument, "\"Device\" is an object, not an array"},
-      {"no device element", R"({"profilename":"a","profileUUID":"b","Device":[null]})",
-       ProfileStatus::NotASettingsDocument, "holds no device settings"},
-      {"no \"KeyList\"", R"({"profilename":"a","profileUUID":"b","Device":[{"DPIStages":{}}]})",
-       ProfileStatus::NotASettingsDocument, "\"Device\"[0].\"KeyList\" is missing"},
-      {"a text for a number",
-       R"({"profilename":"a","profileUUID":"b","Device":[{"KeyList":[],"DPIStages":{},"LightInfo":{"Red":"x"}}]})",
-       ProfileStatus::NotASettingsDocument, "\"Device\"[0].\"LightInfo\".\"Red\" is a text, not a number"},
-      {"a name of the wrong type", R"({"profilename":7,"profileUUID":"b","Device":[{"KeyList":[]}]})",
-       ProfileStatus::NotASettingsDocument, "\"profilename\" is a number, not a text"},
+      {"a device element that is no object", R"({"profilename":"a","profileUUID":"b","Device":[{},7]})",
+       ProfileStatus::NotASettingsDocument, "\"Device\"[1] is a number, not an object"},
+      {"another kind's group alone",
+       R"({"profilename":"a","profileUUID":"b","Device":[{"SystemSetStages":{}}]})",
+       ProfileStatus::NotASettingsDocument, "has \"SystemSetStages\", which only HD documents have"},
       {"another kind's", keyboard, ProfileStatus::NotASettingsDocument,
        "has \"AudioLightInfo\", which only keyboard documents have"},
   };
@@ -312,6 +318,44 @@ TEST_F(ProfileOperationsTest, AFileThatIsNotASettingsDocumentOfTheKindChangesNot
   EXPECT_EQ(operations.Import(elsewhere_ / "absent.json").status, ProfileStatus::FileMissing);
   EXPECT_EQ(operations.Import(elsewhere_.Path()).status, ProfileStatus::FileUnreadable);
   EXPECT_EQ(Snapshot(), before);
+}
+
+// An import needs only what makes a profile; the rest comes from the
+// defaults, and members of the wrong type read as absent.
+TEST_F(ProfileOperationsTest, ASparseProfileIsImportedWithTheDefaultsFillingIn) {
+  ProfileOperations operations = WithProfiles({"Mine"});
+  const Json::Value defaults = LoadJsonDocument(kDefaultData + "mouse.Json");
+  const Json::Value& defaultElement = defaults["Device"][0];
+  const struct {
+    const char* what;
+    const char* text;
+  } cases[] = {
+      {"names only", R"({"profilename":"a","profileUUID":"b"})"},
+      {"names of another type", R"({"profilename":7,"profileUUID":true,"Device":[]})"},
+      {"no key list", R"({"profilename":"a","profileUUID":"b","Device":[{"DPIStages":{"StageActive":4}}]})"},
+      {"a group of the wrong type", R"({"profilename":"a","profileUUID":"b","Device":[{"KeyList":5,
+          "DPIStages":{"StageActive":4},"LightInfo":{"Red":"x"}}]})"},
+  };
+  for (const auto& c : cases) {
+    WriteFile(elsewhere_ / "sparse.json", c.text);
+    const ProfileResult result = operations.Import(elsewhere_ / "sparse.json");
+    ASSERT_TRUE(result.Ok()) << c.what << ": " << ProfileResultText(result);
+    const Json::Value stored = LoadJsonDocument(operations.DocumentPath(result.index));
+    const Json::Value& element = stored["Device"][0];
+    EXPECT_EQ(element["KeyList"], defaultElement["KeyList"]) << c.what;
+    EXPECT_EQ(element["ReportStages"], defaultElement["ReportStages"]) << c.what;
+    EXPECT_EQ(stored["profilename"], operations.List().At(result.index).name) << c.what;
+    if (element["DPIStages"].isMember("StageDPIs")) continue;  // the whole group came from the defaults
+    EXPECT_EQ(element["DPIStages"]["StageActive"], 4) << c.what << ": what the file has is kept";
+  }
+  // What was read as absent stays for the readers to ignore; it saves like any profile.
+  CMouseProfiledata mouse;
+  mouse.SetDefaultPath(kDefaultData + "mouse.Json");
+  const std::string last = operations.DocumentPath(operations.List().Size() - 1);
+  mouse.SetFilePath(last);
+  mouse.LoadDevice(last);
+  EXPECT_EQ(mouse.GetLightInfo().red, 0);
+  EXPECT_TRUE(mouse.Save());
 }
 
 TEST_F(ProfileOperationsTest, TheShippedDefaultsAreSettingsDocumentsOfTheirKindOnly) {

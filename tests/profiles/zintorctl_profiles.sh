@@ -58,6 +58,26 @@ expect 0 '^deleted Gaming copy copy; selected Setup\(1\)$' profile delete 'gamin
 expect 1 'the last profile cannot be deleted' profile delete 'Setup(1)'
 [ "$(ls "$folder" | grep -c '\.Json$')" -eq 1 ] || fail "deleted documents left behind: $(ls "$folder")"
 
+# Export to what is not a regular file: standard output ("-" or /dev/stdout)
+# gets the document alone, a FIFO receives it, a link leads to its target;
+# none is replaced by a file.
+doc=$("$ctl" --only-sim profile export 'setup(1)' - 2>/dev/null)
+printf '%s\n' "$doc" | grep -q '"profilename" : "Setup(1)"' || fail "export to - printed: $doc"
+printf '%s\n' "$doc" | grep -q '^exported' && fail "the confirmation went into the exported document"
+"$ctl" --only-sim profile export 'setup(1)' /dev/stdout > "$home/redirected.json" 2>/dev/null ||
+  fail "export to /dev/stdout failed"
+grep -q '"profilename" : "Setup(1)"' "$home/redirected.json" || fail "export to /dev/stdout: $(cat "$home/redirected.json")"
+mkfifo "$home/fifo"
+cat "$home/fifo" > "$home/from-fifo.json" &
+reader=$!
+expect 0 '^exported Setup\(1\) to ' profile export 'setup(1)' "$home/fifo"
+wait "$reader"
+[ -p "$home/fifo" ] || fail "the FIFO was replaced"
+grep -q '"profilename" : "Setup(1)"' "$home/from-fifo.json" || fail "the FIFO received: $(cat "$home/from-fifo.json")"
+ln -s "$home/target.json" "$home/dangling.json"
+expect 0 '^exported ' profile export 'setup(1)' "$home/dangling.json"
+[ -L "$home/dangling.json" ] && [ -f "$home/target.json" ] || fail "a dangling link was replaced, not followed"
+
 expect 2 'usage: zintorctl profile copy NAME' profile copy
 expect 2 "unknown kind 'cat'" profile list --kind cat
 expect 2 "unknown option '--bogus'" profile add x --bogus

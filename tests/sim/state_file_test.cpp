@@ -1,10 +1,12 @@
 // state=FILE: the simulated mouse keeps its memory between runs.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "sim/sim_mouse.h"
 #include "tests/protocol/mouse_rig.h"
@@ -84,6 +86,62 @@ TEST_F(StateFileTest, AreasOfTheWrongTypeStayAsTheyWere) {
   EXPECT_EQ(memory.macro[0], 1);
   EXPECT_EQ(memory.macro[1], 2);
   EXPECT_EQ(memory.settings[12], 1);  // factory record
+}
+
+// Whatever the file holds or is, the device is refused with a reason; no
+// reader blocks, throws or holds the file in memory whole.
+TEST_F(StateFileTest, FilesThatAreNoMemoryAreRefusedWithAReason) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"nested 1000 deep",
+       [](const fs::path& path) { std::ofstream(path) << std::string(1000, '[') << std::string(1000, ']'); },
+       "not a simulated mouse memory file"},
+      {"far too large",
+       [](const fs::path& path) {
+         std::ofstream(path) << "{\"format\": \"zintor simulated mouse memory\", \"macro\": \""
+                             << std::string(8 * 1024 * 1024, '0') << "\"}";
+       },
+       "a simulated device memory file is at most"},
+      {"a FIFO", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "not a regular file"},
+      {"a folder", [](const fs::path& path) { fs::create_directory(path); }, "not a regular file"},
+      {"area not hex",
+       [](const fs::path& path) {
+         std::ofstream(path) << "{\"format\": \"zintor simulated mouse memory\", \"keys\": \"zz\"}";
+       },
+       "area \"keys\" is not hex text"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(Path());
+    c.make(Path());
+    std::string error;
+    EXPECT_FALSE(Create("mouse", &error)) << c.what;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+  }
+}
+
+TEST_F(StateFileTest, ALinkedStateFileIsKeptALink) {
+  const fs::path target = folder_ / "real.json";
+  fs::create_symlink(target, Path());
+  std::string error;
+  {
+    auto mouse = Create("mouse", &error);
+    ASSERT_TRUE(mouse) << error;
+    MouseRig rig(sim::MouseModel::Cable);
+    rig.backend->Add(mouse);
+    rig.mouse = mouse;
+    ASSERT_TRUE(rig.Open());
+    const std::vector<uint8_t> macro = {0x42};
+    ASSERT_EQ(rig.transport.CmdWriteMacroData(macro), 1);
+  }
+  EXPECT_TRUE(fs::is_symlink(Path()));
+  ASSERT_TRUE(fs::is_regular_file(target));
+  auto again = Create("mouse", &error);
+  ASSERT_TRUE(again) << error;
+  EXPECT_EQ(again->MemorySnapshot().macro[0], 0x42);
 }
 
 }  // namespace

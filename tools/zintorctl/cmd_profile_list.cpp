@@ -6,6 +6,8 @@
 #include "cmd_profile_list.h"
 
 #include <json/value.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <iostream>
@@ -69,15 +71,27 @@ int Refuse(const std::string& what, const ProfileResult& result) {
   return kExitFailure;
 }
 
-// The kind's profiles, read (and made on first use).
+// The kind's profiles, read (and made on first use). A list that had to be
+// rebuilt is reported: the user may want the set-aside copy.
 std::optional<ProfileOperations> OpenKind(const std::string& kind) {
   ProfileOperations operations(UserProfileFolder(kind));
   const ProfileResult opened = operations.Open();
+  if (const std::string note = operations.TakeListRebuiltNote(); !note.empty()) {
+    std::fprintf(stderr, "zintorctl: %s\n", note.c_str());
+  }
   if (!opened.Ok()) {
     Refuse(operations.ListPath(), opened);
     return std::nullopt;
   }
   return operations;
+}
+
+// Whether `path` names the file standard output is open on.
+bool IsStandardOutput(const std::string& path) {
+  struct stat named{};
+  struct stat output{};
+  return stat(path.c_str(), &named) == 0 && fstat(STDOUT_FILENO, &output) == 0 && named.st_dev == output.st_dev &&
+         named.st_ino == output.st_ino;
 }
 
 // The index of the profile named `name`, or -1 after a message.
@@ -206,9 +220,15 @@ int RunResetProfile(Context&, const std::vector<std::string>& args) {
 int RunExportProfile(Context&, const std::vector<std::string>& args) {
   return OnNamedProfile(args, 2, 2, "profile export NAME FILE", [](ProfileOperations& operations, int index,
                                                                 const Words& words) {
-    const ProfileResult result = operations.Export(index, words[1]);
+    // "-" is standard output, as for most commands that write a file.
+    const std::string target = words[1] == "-" ? std::string("/dev/stdout") : words[1];
+    const bool toStandardOutput = IsStandardOutput(target);
+    if (toStandardOutput) std::fflush(stdout);
+    const ProfileResult result = operations.Export(index, target);
     if (!result.Ok()) return Refuse("export " + NameAt(operations, index), result);
-    std::printf("exported %s to %s\n", NameAt(operations, index).c_str(), words[1].c_str());
+    // The document alone goes to standard output; the confirmation then goes beside it.
+    std::fprintf(toStandardOutput ? stderr : stdout, "exported %s to %s\n", NameAt(operations, index).c_str(),
+                 words[1].c_str());
     return kExitOk;
   });
 }

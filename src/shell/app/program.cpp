@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "shell/pages/device_page.h"
+#include "platform/atomic_file.h"
 #include "platform/folders.h"
 #include "platform/trace.h"
 #include "shell/app/control_registry.h"
@@ -127,6 +128,9 @@ int RunProgram(int argc, char** argv) {
         std::printf("zintor: already running; its window comes to the front\n");
         return 0;
       }
+      // Writes killed before their rename leave temporary files behind;
+      // the first instance clears them (a live writer's are kept).
+      platform::RemoveStaleTemporaryFiles(platform::ProductFolder());
       if (session.isConnected()) {
         messages = std::make_unique<bus::MessageBus>(session);
         messages->Publish();

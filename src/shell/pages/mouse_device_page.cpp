@@ -301,8 +301,11 @@ int CTessarinMouseDevice::WriteSettings(int profile, uint8_t firstByte) {
 
 void CTessarinMouseDevice::LoadLighting() {
   logic_->LoadLighting();
-  modeList_ = lighting::MakeLightModeList(profiles::LoadJsonDocument(profiles::DefaultLightNamesPath()),
-                                          profiles::LoadJsonDocument(LightingSettingsPath()),
+  modeList_ = lighting::MakeLightModeList(profiles::LoadJsonDocument(profiles::DefaultLightNamesPath(),
+                                                                     profiles::DocumentKind::LightingConfig,
+                                                                     profiles::Links::Follow),
+                                          profiles::LoadJsonDocument(LightingSettingsPath(),
+                                                                     profiles::DocumentKind::LightingConfig),
                                           profiles::kMouseLightingIndex);
   if (auto* panel = LightingPanel()) panel->FillModes(modeList_);
 }

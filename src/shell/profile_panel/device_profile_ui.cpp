@@ -198,8 +198,16 @@ void CDeviceProfileUI::MirrorList() {
   }
 }
 
+void CDeviceProfileUI::TellIfListRebuilt() {
+  const std::string note = Ops().TakeListRebuiltNote();
+  if (note.empty()) return;
+  profiles::ConfirmationService& tell = confirmations_ ? *confirmations_ : *noConfirmations_;
+  tell.TellProblem(note);
+}
+
 void CDeviceProfileUI::InitProfileList() {
   const ProfileResult opened = Ops().Open();
+  TellIfListRebuilt();
   if (!opened.Ok()) trace::Printf("profile list: %s", profiles::ProfileResultText(opened).c_str());
   if (ProfileCombo() == nullptr) return;
   MirrorList();
@@ -209,6 +217,7 @@ void CDeviceProfileUI::InitProfileList() {
 
 void CDeviceProfileUI::RefreshProfileList() {
   const ProfileResult opened = Ops().Open();
+  TellIfListRebuilt();
   if (!opened.Ok()) trace::Printf("profile list: %s", profiles::ProfileResultText(opened).c_str());
   MirrorList();
 }
@@ -246,6 +255,7 @@ bool CDeviceProfileUI::IsProfileMenuShown() const {
 
 int CDeviceProfileUI::GetProfileCount() {
   Ops().Open();
+  TellIfListRebuilt();
   return Ops().List().Size();
 }
 

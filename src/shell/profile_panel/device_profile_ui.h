@@ -117,6 +117,8 @@ class CDeviceProfileUI : public ui::VerticalLayout {
   ui::Control* PageControl(const QString& name) const;
   profiles::ProfileOperations& Ops();
   profiles::ProfilePanelActions& Actions();
+  // Tells the user when opening the list found it unusable and rebuilt it.
+  void TellIfListRebuilt();
   // Fills the combo box from the list and selects the stored profile without
   // raising its event.
   void MirrorList();
