@@ -78,6 +78,7 @@ uint16_t& SystemStageEntry(MOUSE_SYSTEM_STAGES& stages, size_t index) { return s
 uint16_t SystemStageEntry(const MOUSE_SYSTEM_STAGES& stages, size_t index) { return stages.*kEntries.at(index); }
 
 std::string DeviceResult::Describe() const {
+  if (!notSaved.empty()) return "nothing was sent to the mouse: the profile could not be saved: " + notSaved;
   if (notConnected) return "the mouse is not connected";
   if (linkLost) return "the mouse behind the receiver does not answer (link check failed)";
   if (refused) return "refused: the mouse's information block has not been read";
@@ -168,6 +169,12 @@ void MouseDeviceLogic::LoadProfileDocument() {
 bool MouseDeviceLogic::SaveProfile() {
   if (profileId_.empty()) return false;
   return profileData_.Save();
+}
+
+std::string MouseDeviceLogic::SaveError() const {
+  if (profileId_.empty()) return "no profile is selected";
+  const std::string& error = profileData_.LastSaveError();
+  return error.empty() ? "the profile document " + CurrentDocumentPath() + " could not be written" : error;
 }
 
 void MouseDeviceLogic::LoadLighting() {
@@ -325,10 +332,23 @@ DeviceResult MouseDeviceLogic::WriteSettings(int profile, uint8_t firstByte) {
   const size_t stageCount = profileData_.GetDpiStages().size();
   const SettingsRecord out = EncodeSettingsRecord(settingsImage_, SettingsFromProfile(), modeCodes_, firstByte,
                                                   stageCount);
+  const auto address = static_cast<uint16_t>(profile * static_cast<int>(kSettingsRecordStride));
+  const DeviceResult written = WriteRecord(address, out);
+  if (written.Ok() || written.linkLost || !commandTransport_.IsConnected()) return written;
+  // A failure part-way leaves a torn record on the mouse: it is written once
+  // more whole, and when that fails too, what the mouse holds is read back so
+  // that nothing shows settings the mouse does not have.
+  trace::Printf("settings record write failed (%s); writing it once more", written.Describe().c_str());
+  if (const DeviceResult again = WriteRecord(address, out); again.Ok()) return again;
+  DeviceResult failed = written;
+  failed.readBack = ReadSettings().Ok();
+  return failed;
+}
+
+DeviceResult MouseDeviceLogic::WriteRecord(uint16_t address, const SettingsRecord& record) {
   if (viaReceiver_ && !commandTransport_.CmdLinkCheck()) return LinkLost();
   commandTransport_.CmdOpen();
-  const auto address = static_cast<uint16_t>(profile * static_cast<int>(kSettingsRecordStride));
-  const DeviceResult written = Step([&] { return commandTransport_.CmdWriteMemory(address, out); });
+  const DeviceResult written = Step([&] { return commandTransport_.CmdWriteMemory(address, record); });
   if (written.linkLost) return written;
   const DeviceResult closed = Step([&] { return commandTransport_.CmdClose(); });
   return written.Ok() ? closed : written;
@@ -381,6 +401,12 @@ DeviceResult MouseDeviceLogic::CommitChange() {
   profileData_.SetDpiStages(stages_);
   profileData_.SetMouseSystemStages(systemStages_);
   lastSaveOk_ = SaveProfile();
+  // The mouse never holds what the profile could not keep.
+  if (!lastSaveOk_) {
+    DeviceResult notSaved;
+    notSaved.notSaved = SaveError();
+    return notSaved;
+  }
   return WriteSettings(0, 0);
 }
 

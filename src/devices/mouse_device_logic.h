@@ -48,8 +48,12 @@ struct DeviceResult {
   bool linkLost = false;                  // the mouse behind the receiver did not answer
   bool notConnected = false;              // no command channel
   bool refused = false;                   // nothing was sent: the value or the state does not allow it
+  std::string notSaved;                   // nothing was sent: the profile could not be saved, for this reason
+  bool readBack = false;                  // the record was read back from the mouse after a failed write
 
-  bool Ok() const { return result == protocol::kResultSuccess && !linkLost && !notConnected && !refused; }
+  bool Ok() const {
+    return result == protocol::kResultSuccess && !linkLost && !notConnected && !refused && notSaved.empty();
+  }
   std::string Describe() const;
 };
 
@@ -201,6 +205,8 @@ class MouseDeviceLogic {
   DeviceResult SetStages(const std::vector<profiles::DPI_STAGE>& stages);
   // Whether the profile's document was written by the last change.
   bool LastSaveSucceeded() const { return lastSaveOk_; }
+  // Why the last save failed, as a sentence.
+  std::string SaveError() const;
   // Saves without writing to the mouse (settings the mouse does not hold).
   bool StoreSystemStage(size_t entry, uint16_t value);
 
@@ -238,6 +244,8 @@ class MouseDeviceLogic {
   // Stores the changes already made to the stages and system settings in
   // the profile data, saves it, and writes the record.
   DeviceResult CommitChange();
+  // One whole write of the record: open, the chunks, close.
+  DeviceResult WriteRecord(uint16_t address, const SettingsRecord& record);
   MouseSettings SettingsFromProfile();
   void LoadKeyPageIntoProfile();
 

@@ -92,22 +92,33 @@ bool CBasicProfiledata::Save() {
   if (!filePath_.empty() && lstat(filePath_.c_str(), &info) != 0 && errno == ENOENT &&
       DeletedFromItsList(filePath_)) {
     trace::Printf("profile document %s was deleted; not written again", filePath_.c_str());
+    lastSaveError_ = "the profile of " + filePath_ + " was deleted";
     return false;
   }
   return SaveDevice(device_, filePath_);
 }
 
 bool CBasicProfiledata::SaveDevice(const Json::Value& deviceValue, const std::string& path) {
-  if (!deviceValue.isObject() || Peek(deviceValue, "KeyList").isNull()) return false;
-  if (path.empty()) return false;
-  if (!IsDocumentIndex(deviceIndex_)) {
-    trace::Printf("device index %d refused; %s not written", deviceIndex_, path.c_str());
+  lastSaveError_.clear();
+  if (!deviceValue.isObject() || Peek(deviceValue, "KeyList").isNull()) {
+    // The settings came from the default document when the profile had none.
+    lastSaveError_ = "there are no settings to save: the default settings " +
+                     (defaultPath_.empty() ? std::string("are not known") : "in " + defaultPath_ + " cannot be used");
     return false;
   }
-  std::optional<Json::Value> document = LoadDocumentForUpdate(path, IsUsableSettingsDocument);
+  if (path.empty()) {
+    lastSaveError_ = "no profile document is selected";
+    return false;
+  }
+  if (!IsDocumentIndex(deviceIndex_)) {
+    trace::Printf("device index %d refused; %s not written", deviceIndex_, path.c_str());
+    lastSaveError_ = "device index " + std::to_string(deviceIndex_) + " is not one a document holds";
+    return false;
+  }
+  std::optional<Json::Value> document = LoadDocumentForUpdate(path, IsUsableSettingsDocument, &lastSaveError_);
   if (!document) return false;
   PutDeviceElement(*document, deviceIndex_, deviceValue);
-  return WriteJsonDocument(path, *document);
+  return WriteJsonDocument(path, *document, &lastSaveError_);
 }
 
 bool CBasicProfiledata::SaveSecondary(const std::string& path) { return SaveDevice(secondaryDevice_, path); }

@@ -42,6 +42,8 @@ class CBasicProfiledata {
   virtual bool SaveDevice(const Json::Value& deviceValue, const std::string& path);
   // SaveDevice(secondaryDevice, path).
   virtual bool SaveSecondary(const std::string& path);
+  // Why the last Save or SaveDevice wrote nothing, as a sentence (empty after a success).
+  const std::string& LastSaveError() const { return lastSaveError_; }
   // Writes `value` as a document at `path`.
   virtual bool WriteDocument(const Json::Value& value, const std::string& path);
 
@@ -120,6 +122,7 @@ class CBasicProfiledata {
   std::vector<keys::KeyRecord> keyList_;
   std::vector<keys::KeyRecord> secondaryKeyList_;
   int32_t deviceIndex_ = 0;
+  std::string lastSaveError_;
 };
 
 // True for a document a settings element can be saved into: an object (or

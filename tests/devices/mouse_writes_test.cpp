@@ -3,6 +3,7 @@
 // not own kept as the mouse had them.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "mouse_fixture.h"
 #include "profiles/json_document.h"
@@ -123,16 +124,70 @@ TEST_F(MouseFixture, NoRecordIsWrittenBeforeOneWasRead) {
   EXPECT_TRUE(Heads().empty());
 }
 
-TEST_F(MouseFixture, AFailedMemoryWriteIsReportedAndTheExchangeStillCloses) {
+// A write that fails part-way is written once more whole; each attempt closes the exchange.
+TEST_F(MouseFixture, AFailedMemoryWriteIsWrittenOnceMoreWhole) {
   Connect();
   mouse->QueueFault(sim::SimFault::None);      // CmdOpen
   mouse->QueueFault(sim::SimFault::StatusFF);  // the first chunk
-  const devices::DeviceResult result = logic.SetStageEnabled(6, true);
+  ASSERT_TRUE(logic.SetStageEnabled(6, true).Ok());
+  EXPECT_EQ(Heads(), (std::vector<Sent>{{0x01, 0, 0},
+                                        {0x06, 56, 0},
+                                        {0x02, 0, 0},
+                                        {0x01, 0, 0},
+                                        {0x06, 56, 0},
+                                        {0x06, 35, 56},
+                                        {0x02, 0, 0}}));
+  EXPECT_EQ(MouseRecord(0)[14 + 9 * 6], 1);
+}
+
+// Through the receiver a fault on the second chunk tears the record: the
+// whole record is written again, or, when that fails too, read back, so
+// that the page shows what the mouse holds, and the failure is reported.
+class TornRecord : public MouseFixture, public ::testing::WithParamInterface<bool> {
+ protected:
+  TornRecord() : MouseFixture(sim::MouseModel::Receiver) {}
+};
+
+TEST_P(TornRecord, IsWrittenAgainOrReadBack) {
+  const bool failsAgain = GetParam();
+  Connect();
+  const int dpiBefore = logic.StageDpi(4);
+  const std::vector<uint8_t> before = MouseRecord(0);
+  // Link check, open, link check, first chunk; then the second chunk fails.
+  for (int attempt = 0; attempt < (failsAgain ? 2 : 1); ++attempt) {
+    for (int i = 0; i < 4; ++i) mouse->QueueFault(sim::SimFault::None);
+    mouse->QueueFault(sim::SimFault::StatusFF);
+  }
+  const devices::DeviceResult result = logic.SetStageDpi(4, 3200);
+  if (!failsAgain) {
+    EXPECT_TRUE(result.Ok()) << result.Describe();
+    ASSERT_TRUE(logic.ReadSettings().Ok());
+    EXPECT_EQ(logic.StageDpi(4), 3200);
+    return;
+  }
   EXPECT_FALSE(result.Ok());
   EXPECT_EQ(result.result, protocol::kResultStatusFF);
-  EXPECT_EQ(Heads(), (std::vector<Sent>{{0x01, 0, 0}, {0x06, 56, 0}, {0x02, 0, 0}}));
-  // The profile keeps the change for the next write.
-  EXPECT_EQ(logic.ProfileData().GetDpiStages()[6].enabled, 1);
+  EXPECT_TRUE(result.readBack);
+  // Torn: the first chunk arrived, the rest is as it was.
+  const std::vector<uint8_t> after = MouseRecord(0);
+  EXPECT_TRUE(std::equal(after.begin() + 24, after.end(), before.begin() + 24));
+  EXPECT_EQ(logic.StageDpi(4), dpiBefore) << "the page shows what the mouse holds";
+}
+
+INSTANTIATE_TEST_SUITE_P(OnceOrTwice, TornRecord, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "FailsAgain" : "SecondWriteSucceeds"; });
+
+// When the profile cannot be saved nothing is sent, and the message names the cause.
+TEST_F(MouseFixture, NothingIsSentWhenTheProfileCannotBeSaved) {
+  Connect();
+  ASSERT_EQ(chmod(DocumentPath().c_str(), 0444), 0);
+  const std::vector<uint8_t> before = MouseRecord(0);
+  const devices::DeviceResult result = logic.SetStageDpi(1, 3200);
+  EXPECT_FALSE(result.Ok());
+  EXPECT_NE(result.Describe().find("nothing was sent"), std::string::npos) << result.Describe();
+  EXPECT_NE(result.Describe().find("read-only"), std::string::npos) << result.Describe();
+  EXPECT_TRUE(Heads().empty());
+  EXPECT_EQ(MouseRecord(0), before);
 }
 
 TEST_F(MouseFixture, AMouseUnpluggedMidWrite) {

@@ -261,12 +261,15 @@ int SetUsage(const std::string& problem) {
 
 // The outcome of a change: the profile document written, then the record.
 int Outcome(MouseDeviceLogic& logic, const DeviceResult& result) {
-  if (!logic.LastSaveSucceeded()) {
-    std::fprintf(stderr, "zintorctl: set: the profile document %s could not be written\n",
-                 logic.CurrentDocumentPath().c_str());
+  if (!logic.LastSaveSucceeded() && result.notSaved.empty()) {
+    // Settings the mouse does not hold, only saved.
+    std::fprintf(stderr, "zintorctl: set: the profile could not be saved: %s\n", logic.SaveError().c_str());
     return kExitFailure;
   }
-  if (!result.Ok()) return Failure("set", result);
+  if (!result.Ok()) {
+    if (result.readBack) std::fprintf(stderr, "zintorctl: set: the mouse's settings were read back as they are\n");
+    return Failure("set", result);
+  }
   return kExitOk;
 }
 

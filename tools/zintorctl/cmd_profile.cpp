@@ -241,9 +241,13 @@ int Show(Context& context, const std::vector<std::string>& args) {
     std::fprintf(stderr, "usage: zintorctl profile show FILE [--kind mouse|keyboard|MousePad|HD]\n");
     return kExitUsage;
   }
-  const LoadedDocument document = LoadJsonDocumentWithState(file);
+  const LoadedDocument document = LoadJsonDocumentWithState(file, DocumentKind::Settings, Links::Follow);
   if (document.state != DocumentState::Loaded) {
-    std::fprintf(stderr, "zintorctl: %s: %s\n", file.c_str(), StateText(document.state));
+    if (document.state == DocumentState::Unreadable && !document.detail.empty()) {
+      std::fprintf(stderr, "zintorctl: %s\n", document.detail.c_str());
+    } else {
+      std::fprintf(stderr, "zintorctl: %s: %s\n", file.c_str(), StateText(document.state));
+    }
     return kExitFailure;
   }
   if (!IsUsableSettingsDocument(document.root) || document.root.isNull()) {
