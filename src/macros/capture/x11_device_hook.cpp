@@ -136,13 +136,16 @@ class X11DeviceHook final : public CDeviceHook {
       XISetMask(bits, XI_RawButtonPress);
       XISetMask(bits, XI_RawButtonRelease);
     }
-    XIEventMask mask{XIAllMasterDevices, sizeof bits, bits};
+    // From every device: under the keyboard grab the master keyboard sends no
+    // raw events, its slaves do. Dispatch keeps the slaves' events only, so
+    // each press arrives once.
+    XIEventMask mask{XIAllDevices, sizeof bits, bits};
     XISelectEvents(display_, root_, &mask, 1);
     XSync(display_, False);
   }
 
   void Deliver(int type, const XIRawEvent* raw) {
-    if (target_ == nullptr) return;
+    if (target_ == nullptr || raw->deviceid != raw->sourceid) return;
     if ((type == XI_RawKeyPress || type == XI_RawKeyRelease) && keyboardInstalled_) {
       HookKeyEvent key;
       key.linuxCode = static_cast<uint16_t>(raw->detail - kEvdevOffset);
