@@ -4,6 +4,7 @@
 
 #include "hid/device_ids.h"
 #include "platform/folders.h"
+#include "platform/thread_name.h"
 #include "platform/trace.h"
 #include "profiles/document_paths.h"
 #include "profiles/json_document.h"
@@ -172,7 +173,12 @@ bool MouseDeviceLogic::SaveProfile() {
 }
 
 std::string MouseDeviceLogic::SaveError() const {
-  if (profileId_.empty()) return "no profile is selected";
+  if (profileId_.empty()) {
+    // No profile could be opened: its cause is the one to name (usually missing default data).
+    profiles::ProfileOperations operations(profiles::UserProfileFolder(kMouseTypeWord));
+    const profiles::ProfileResult opened = operations.Open();
+    return opened.Ok() ? "no profile is selected" : profiles::ProfileResultText(opened);
+  }
   const std::string& error = profileData_.LastSaveError();
   return error.empty() ? "the profile document " + CurrentDocumentPath() + " could not be written" : error;
 }
@@ -521,7 +527,10 @@ bool MouseDeviceLogic::OpenNotification(const std::string& path, int kind) {
   }
   NotificationThread& t = ThreadOf(kind);
   t.stop = false;
-  t.thread = std::thread([this, kind] { NotificationLoop(kind); });
+  t.thread = std::thread([this, kind] {
+    platform::NameThisThread("notify");
+    NotificationLoop(kind);
+  });
   return true;
 }
 

@@ -16,7 +16,7 @@ status=0
 message=$(ZINTOR_DATA_DIR="$folder/no-data" run set dpi 1 2400 2>&1) || status=$?
 [[ $status == 1 ]] || { echo "status $status: $message"; exit 1; }
 grep -q 'nothing was sent to the mouse' <<<"$message" || { echo "$message"; exit 1; }
-grep -q 'default settings in .*no-data/DefaultData/mouse.Json cannot be used' <<<"$message" || { echo "$message"; exit 1; }
+grep -q 'the default settings cannot be read: .*no-data/DefaultData/mouse.Json' <<<"$message" || { echo "$message"; exit 1; }
 shown=$(run settings)
 grep -q '^stage 1:   800 DPI' <<<"$shown" || { echo "the mouse was written: $shown"; exit 1; }
 
