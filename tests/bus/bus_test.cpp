@@ -11,6 +11,8 @@
 #include <QDBusMessage>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 #include <optional>
 
 #include "shell/bus/message_bus.h"
@@ -114,6 +116,109 @@ TEST_F(Bus, AForeignSignalOfTheWrongShapeIsIgnored) {
   peer.Broadcast(Message::LightOwner, 1, 1);  // a good one after it, to know the odd one was handled
   ASSERT_TRUE(RunUntil([&] { return received > 0; }));
   EXPECT_EQ(received, 1);
+}
+
+// A peer may send blocks of any size: only the blocks the program reads are
+// taken, and no more of them than their size.
+TEST_F(Bus, CopyDataIsHeldToItsSize) {
+  QDBusConnection connection = Connect();
+  SingleInstanceGuard guard;
+  ASSERT_EQ(guard.Acquire(connection), SingleInstanceGuard::Result::First);
+  MessageBus running(connection);
+  ASSERT_TRUE(running.Publish());
+  std::vector<std::tuple<Message, quint32, qsizetype>> received;
+  running.SetCopyDataHandler([&](Message m, quint32 tag, const QByteArray& bytes) {
+    received.emplace_back(m, tag, bytes.size());
+  });
+
+  MessageBus peer(Connect());
+  const struct {
+    Message message;
+    quint32 tag;
+    qsizetype sent;
+    qsizetype taken;  // 0: ignored
+  } cases[] = {
+      {Message::AudioRecorder, 1, 4 * 1024 * 1024, 2000}, {Message::AudioRecorder, 1, 100, 100},
+      {Message::AudioRecorder, 2, 1000, 24},              {Message::AudioRecorder, 3, 10, 0},
+      {Message::AudioRecorder, 2, 0, 0},                  {Message::Instance, 1, 10, 0},
+      {Message::LightControl, 5, 1024, 0},                {Message::DeviceQuery, 5, 4096, 1024},
+  };
+  std::vector<std::tuple<Message, quint32, qsizetype>> expected;
+  for (const auto& c : cases) {
+    received.clear();
+    ASSERT_TRUE(peer.CopyData(c.message, c.tag, QByteArray(c.sent, '\x01')));
+    // A post after it, to know the block was handled.
+    bool marker = false;
+    running.SetMessageHandler([&](Message, quint32, qint32) { marker = true; });
+    ASSERT_TRUE(peer.Post(Message::LightOwner, 9, 9));
+    ASSERT_TRUE(RunUntil([&] { return marker; }));
+    expected.clear();
+    if (c.taken > 0) expected.emplace_back(c.message, c.tag, c.taken);
+    EXPECT_EQ(received, expected) << SpecOf(c.message).constant << " tag " << c.tag << ", " << c.sent << " bytes";
+  }
+}
+
+// A flood of messages is handed on a few per turn of the event loop, in a
+// bounded queue, so that the interface keeps running between them.
+TEST_F(Bus, AFloodIsHandedOnAFewAtATime) {
+  QDBusConnection connection = Connect();
+  SingleInstanceGuard guard;
+  ASSERT_EQ(guard.Acquire(connection), SingleInstanceGuard::Result::First);
+  MessageBus running(connection);
+  ASSERT_TRUE(running.Publish());
+  int handled = 0;
+  int sinceTurn = 0;
+  int mostInOneTurn = 0;
+  std::vector<qint32> lastValues;
+  running.SetMessageHandler([&](Message, quint32, qint32 l) {
+    ++handled;
+    mostInOneTurn = std::max(mostInOneTurn, ++sinceTurn);
+    lastValues.push_back(l);
+  });
+  // Runs once per turn of the loop, as painting and input would.
+  QTimer turn;
+  turn.setInterval(0);
+  int turns = 0;
+  QObject::connect(&turn, &QTimer::timeout, [&] {
+    sinceTurn = 0;
+    ++turns;
+  });
+  turn.start();
+
+  MessageBus peer(Connect());
+  constexpr int kFlood = 3000;
+  for (int i = 0; i < kFlood; ++i) peer.Post(Message::LightControl, 1, i);
+  // Repeats of what is already waiting add nothing.
+  for (int i = 0; i < 50; ++i) peer.Post(Message::LightControl, 1, kFlood - 1);
+  peer.Post(Message::LightOwner, 2, 2);
+  ASSERT_TRUE(RunUntil([&] { return !lastValues.empty() && lastValues.back() == 2; }));
+  EXPECT_LE(mostInOneTurn, MessageBus::kMaxPerTurn);
+  EXPECT_GT(turns, handled / MessageBus::kMaxPerTurn - 1);
+  EXPECT_LE(handled, kFlood + 1);
+}
+
+// What waits is bounded, a message equal to the latest waiting one of its
+// name is not queued twice, and the order of the rest is kept.
+TEST_F(Bus, TheQueueIsBoundedAndSkipsRepeats) {
+  MessageBus running(Connect());
+  std::vector<std::pair<Message, qint32>> handled;
+  running.SetMessageHandler([&](Message m, quint32, qint32 l) { handled.emplace_back(m, l); });
+  for (const qint32 l : {5, 5, 5, 6, 5}) running.Deliver(Message::LightControl, 1, l);
+  running.Deliver(Message::LightOwner, 1, 5);
+  running.Deliver(Message::LightControl, 1, 5);
+  ASSERT_TRUE(RunUntil([&] { return handled.size() >= 4; }));
+  QCoreApplication::processEvents();
+  const std::vector<std::pair<Message, qint32>> expected = {{Message::LightControl, 5},
+                                                            {Message::LightControl, 6},
+                                                            {Message::LightControl, 5},
+                                                            {Message::LightOwner, 5}};
+  EXPECT_EQ(handled, expected) << "the last LightControl 5 equals the latest waiting one";
+
+  handled.clear();
+  for (size_t i = 0; i < MessageBus::kMaxQueued + 40; ++i) running.Deliver(Message::Instance, 0, qint32(i));
+  EXPECT_EQ(running.Dropped(), 40u);
+  ASSERT_TRUE(RunUntil([&] { return handled.size() == MessageBus::kMaxQueued; }));
+  EXPECT_EQ(handled.back().second, qint32(MessageBus::kMaxQueued - 1));
 }
 
 TEST(LockFile, StandsInWithoutASessionBus) {

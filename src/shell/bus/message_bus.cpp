@@ -2,7 +2,10 @@
 
 #include <QDBusConnectionInterface>
 
+#include <algorithm>
+
 #include "platform/trace.h"
+#include "shell/bus/copy_data_limits.h"
 #include "shell/bus/message_object.h"
 
 namespace zintor::bus {
@@ -19,7 +22,11 @@ std::optional<Message> MessageOfPath(const QString& path) {
 
 }  // namespace
 
-MessageBus::MessageBus(QDBusConnection connection, QObject* parent) : QObject(parent), connection_(connection) {}
+MessageBus::MessageBus(QDBusConnection connection, QObject* parent) : QObject(parent), connection_(connection) {
+  drainTimer_.setSingleShot(true);
+  drainTimer_.setInterval(0);
+  connect(&drainTimer_, &QTimer::timeout, this, &MessageBus::Drain);
+}
 
 MessageBus::~MessageBus() {
   for (const MessageSpec& spec : kMessages) connection_.unregisterObject(PathOf(spec.id));
@@ -65,14 +72,58 @@ bool MessageBus::CopyData(Message message, quint32 tag, const QByteArray& data, 
 }
 
 void MessageBus::Deliver(Message message, quint32 wParam, qint32 lParam) {
-  trace::Printf("bus: %s (%u, %d)", SpecOf(message).constant, wParam, lParam);
-  if (onMessage_) onMessage_(message, wParam, lParam);
+  Enqueue({message, false, wParam, lParam, {}});
 }
 
 void MessageBus::DeliverCopyData(Message message, quint32 tag, const QByteArray& data) {
-  trace::Printf("bus: %s copy-data tag %u, %lld bytes", SpecOf(message).constant, tag,
-                static_cast<long long>(data.size()));
-  if (onCopyData_) onCopyData_(message, tag, data);
+  const std::optional<size_t> taken = CopyDataBytesTaken(message, tag);
+  if (!taken || data.isEmpty()) {
+    trace::Printf("bus: %s copy-data tag %u of %lld bytes ignored", SpecOf(message).constant, tag,
+                  static_cast<long long>(data.size()));
+    return;
+  }
+  // Only what is read is kept; the rest is freed with the call.
+  const auto kept = static_cast<qsizetype>(std::min(*taken, static_cast<size_t>(data.size())));
+  Enqueue({message, true, tag, 0, QByteArray(data.constData(), kept)});
+}
+
+void MessageBus::Enqueue(Inbound inbound) {
+  // The latest waiting message of the same name (and tag) decides: a post
+  // equal to it adds nothing, and a newer block of a tag replaces the waiting
+  // one (sound levels, a device report: only the newest matters).
+  for (auto waiting = queue_.rbegin(); waiting != queue_.rend(); ++waiting) {
+    if (waiting->message != inbound.message || waiting->copyData != inbound.copyData) continue;
+    if (inbound.copyData) {
+      if (waiting->first != inbound.first) continue;
+      waiting->data = std::move(inbound.data);
+      return;
+    }
+    if (waiting->first == inbound.first && waiting->lParam == inbound.lParam) return;
+    break;
+  }
+  if (queue_.size() >= kMaxQueued) {
+    if (dropped_++ == 0) trace::Printf("bus: more than %zu messages waiting; dropping", kMaxQueued);
+    return;
+  }
+  queue_.push_back(std::move(inbound));
+  if (!drainTimer_.isActive()) drainTimer_.start();
+}
+
+void MessageBus::Drain() {
+  for (int handed = 0; handed < kMaxPerTurn && !queue_.empty(); ++handed) {
+    const Inbound inbound = std::move(queue_.front());
+    queue_.pop_front();
+    if (inbound.copyData) {
+      trace::Printf("bus: %s copy-data tag %u, %lld bytes", SpecOf(inbound.message).constant, inbound.first,
+                    static_cast<long long>(inbound.data.size()));
+      if (onCopyData_) onCopyData_(inbound.message, inbound.first, inbound.data);
+    } else {
+      trace::Printf("bus: %s (%u, %d)", SpecOf(inbound.message).constant, inbound.first, inbound.lParam);
+      if (onMessage_) onMessage_(inbound.message, inbound.first, inbound.lParam);
+    }
+  }
+  // The rest waits for the next turn, after whatever else the loop has to do.
+  if (!queue_.empty()) drainTimer_.start();
 }
 
 void MessageBus::OnPosted(const QDBusMessage& message) {

@@ -5,11 +5,19 @@
 //  - the method "Post(u, i)": a message addressed to this program;
 //  - the method "CopyData(u tag, ay data)": a block of data with a tag.
 // Every listener hears broadcasts, its own included.
+//
+// What arrives is queued and handed on a few messages per turn of the event
+// loop, so that a flood from another program cannot stall the interface: the
+// queue is bounded, a message already waiting is not queued twice, and a
+// newer copy-data block replaces a waiting one of the same tag. Copy-data
+// blocks are held to their sizes (copy_data_limits.h).
 
 #include <QByteArray>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QObject>
+#include <QTimer>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -44,18 +52,39 @@ class MessageBus : public QObject {
   bool Post(Message message, quint32 wParam, qint32 lParam, const QString& service = kServiceName);
   bool CopyData(Message message, quint32 tag, const QByteArray& data, const QString& service = kServiceName);
 
-  // Called by the published objects.
+  // Called by the published objects: queued for the handlers.
   void Deliver(Message message, quint32 wParam, qint32 lParam);
   void DeliverCopyData(Message message, quint32 tag, const QByteArray& data);
+
+  // At most this many messages wait; further ones are dropped until the
+  // queue drains.
+  static constexpr size_t kMaxQueued = 256;
+  // At most this many are handed on per turn of the event loop.
+  static constexpr int kMaxPerTurn = 16;
+  // How many were dropped because the queue was full.
+  size_t Dropped() const { return dropped_; }
 
  private slots:
   void OnPosted(const QDBusMessage& message);
 
  private:
+  struct Inbound {
+    Message message;
+    bool copyData = false;
+    quint32 first = 0;  // wParam, or the copy-data tag
+    qint32 lParam = 0;
+    QByteArray data;
+  };
+  void Enqueue(Inbound inbound);
+  void Drain();
+
   QDBusConnection connection_;
   std::vector<std::unique_ptr<QObject>> objects_;
   MessageHandler onMessage_;
   CopyDataHandler onCopyData_;
+  std::deque<Inbound> queue_;
+  QTimer drainTimer_;
+  size_t dropped_ = 0;
 };
 
 }  // namespace zintor::bus
