@@ -21,6 +21,12 @@ for target in "${tsan_targets[@]}"; do
   QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="$tsan_options" "build/tsan/tests/${target#test_}/$target" --gtest_brief=1
 done
 
+# The fuzz harnesses, built with clang, each run over its corpus for a
+# bounded number of runs.
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j"$jobs"
+ctest --preset fuzz -j"$jobs"
+
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j"$jobs"
 # Interface tests draw offscreen: no display needed.
