@@ -7,14 +7,13 @@
 #include <json/reader.h>
 #include <json/writer.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <cstdio>
 #include <exception>
 #include <memory>
 
 #include "platform/atomic_file.h"
+#include "platform/bounded_file.h"
 #include "platform/trace.h"
 
 namespace zintor::profiles {
@@ -57,60 +56,17 @@ struct FileBytes {
 };
 
 FileBytes ReadDocumentBytes(const std::string& path, DocumentKind kind, Links links) {
-  FileBytes result;
-  // Non-blocking, so that a FIFO put in a document's place cannot hang the program.
-  const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0);
-  const int fd = open(path.c_str(), flags);
-  const int openError = fd < 0 ? errno : 0;
-  trace::Printf("readjsonFile 错误吗：：%d", openError);
-  if (fd < 0) {
-    const bool missing = openError == ENOENT || openError == ENOTDIR;
-    result.state = missing ? DocumentState::Missing : DocumentState::Unreadable;
-    result.detail = path + (openError == ELOOP ? std::string(" is a symbolic link, not a document of the program")
-                                               : ": " + std::string(std::strerror(openError)));
-    return result;
-  }
-  result.state = DocumentState::Unreadable;
   const KindLimit& limit = LimitOf(kind);
-  struct stat info{};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    close(fd);
-    result.detail = path + " is not a regular file";
-    return result;
+  platform::BoundedFile file = platform::ReadBoundedFile(path, limit.maxBytes, limit.name, links == Links::Follow);
+  trace::Printf("readjsonFile 错误吗：：%d", file.openError);
+  FileBytes result;
+  result.bytes = std::move(file.bytes);
+  result.detail = std::move(file.detail);
+  switch (file.state) {
+    case platform::FileRead::Read: result.state = DocumentState::Loaded; break;
+    case platform::FileRead::Missing: result.state = DocumentState::Missing; break;
+    case platform::FileRead::Unreadable: result.state = DocumentState::Unreadable; break;
   }
-  const auto tooLarge = [&](size_t size) {
-    result.detail = path + " is " + std::to_string(size) + " bytes; a " + limit.name + " is at most " +
-                    std::to_string(limit.maxBytes) + " bytes";
-  };
-  if (info.st_size < 0 || static_cast<size_t>(info.st_size) > limit.maxBytes) {
-    close(fd);
-    tooLarge(static_cast<size_t>(info.st_size));
-    return result;
-  }
-  // The file may grow while it is read: never more than one byte past the limit.
-  std::string bytes(static_cast<size_t>(info.st_size) + 1, '\0');
-  size_t done = 0;
-  bool failed = false;
-  while (done <= limit.maxBytes) {
-    if (done == bytes.size()) bytes.resize(std::min(bytes.size() * 2, limit.maxBytes + 1));
-    const ssize_t got = read(fd, bytes.data() + done, bytes.size() - done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) failed = true;
-    if (got <= 0) break;
-    done += static_cast<size_t>(got);
-  }
-  close(fd);
-  if (failed) {
-    result.detail = path + ": cannot be read";
-    return result;
-  }
-  if (done > limit.maxBytes) {
-    tooLarge(done);
-    return result;
-  }
-  bytes.resize(done);
-  result.bytes = std::move(bytes);
-  result.state = DocumentState::Loaded;
   return result;
 }
 

@@ -1,5 +1,7 @@
 // Broken layouts give a clear message naming file and line, build what they
 // can, and never crash.
+#include <sys/stat.h>
+
 #include "shell/ui/layout_loader.h"
 #include "shell/ui/text_table.h"
 #include "ui_fixture.h"
@@ -86,6 +88,22 @@ TEST_F(UiTest, BrokenLanguageLinesAreReportedAndLeftOut) {
   EXPECT_EQ(diagnostics[0].line, 3);
   EXPECT_EQ(diagnostics[1].line, 4);
   EXPECT_FALSE(LangFileLoader().Load(dir_.filePath("none.lang"), diagnostics));
+}
+
+// A FIFO in a language file's place does not hang the program, and a file far
+// too large is refused with its size instead of being read.
+TEST_F(UiTest, ALanguageFileThatIsNoTextTableIsRefusedWithTheReason) {
+  ASSERT_EQ(mkfifo(dir_.filePath("fifo.lang").toLocal8Bit().constData(), 0600), 0);
+  Diagnostics diagnostics;
+  EXPECT_FALSE(LangFileLoader().Load(dir_.filePath("fifo.lang"), diagnostics));
+  ASSERT_EQ(diagnostics.size(), 1u);
+  EXPECT_TRUE(diagnostics[0].message.contains("not a regular file")) << diagnostics[0].ToString().toStdString();
+
+  Write("huge.lang", QByteArray(5 * 1024 * 1024, '#'));
+  diagnostics.clear();
+  EXPECT_FALSE(LangFileLoader().Load(dir_.filePath("huge.lang"), diagnostics));
+  ASSERT_EQ(diagnostics.size(), 1u);
+  EXPECT_TRUE(diagnostics[0].message.contains("a language table is at most")) << diagnostics[0].ToString().toStdString();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QStringList>
 
+#include "platform/bounded_file.h"
+
 namespace zintor::ui {
 
 std::optional<QString> TextTable::Find(const QString& key) const {
@@ -27,16 +29,23 @@ QString Unescape(const QString& text) {
   return out;
 }
 
+// The largest language table is a few tens of kilobytes.
+constexpr size_t kMaxLanguageFileBytes = 4 * 1024 * 1024;
+
 }  // namespace
 
 std::optional<TextTable> LangFileLoader::Load(const QString& path, Diagnostics& diagnostics) const {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    diagnostics.push_back({Diagnostic::Severity::Error, path, 0, QStringLiteral("cannot read the language file")});
+  // Bounded and non-blocking, as every document the program reads.
+  const platform::BoundedFile file =
+      platform::ReadBoundedFile(path.toStdString(), kMaxLanguageFileBytes, "language table", true);
+  if (file.state != platform::FileRead::Read) {
+    diagnostics.push_back({Diagnostic::Severity::Error, path, 0,
+                           QStringLiteral("cannot read the language file: ") + QString::fromStdString(file.detail)});
     return std::nullopt;
   }
   TextTable table;
-  const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+  const QStringList lines =
+      QString::fromUtf8(file.bytes.data(), static_cast<qsizetype>(file.bytes.size())).split(QLatin1Char('\n'));
   for (qsizetype n = 0; n < lines.size(); ++n) {
     const QString line = lines[n].trimmed();
     if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
