@@ -131,8 +131,15 @@ TEST_F(MousePage, SetDpiThroughThePage) {
   const Json::Value document = profiles::LoadJsonDocument(device->Logic().CurrentDocumentPath());
   EXPECT_EQ(document["Device"][0]["DPIStages"]["StageDPIs"][1]["StageDPIX"].asInt(), 30);
 
-  // A typed value is raised to the next 50; a slider value goes the same way.
+  // Opening another stage's edit makes that stage the active one on the
+  // mouse too, as its radio does: page and mouse agree.
+  EXPECT_EQ(MouseRecord()[12], 1);
   Click(Find<ui::Edit>("DPI_edit_", 2)->LineEdit());
+  EXPECT_TRUE(Find<Option>("DPI_select_check_", 2)->IsSelected());
+  EXPECT_FALSE(Find<Option>("DPI_select_check_", 1)->IsSelected());
+  EXPECT_EQ(MouseRecord()[12], 2);
+  EXPECT_EQ(device->Logic().ActiveStage(), 2);
+  // A typed value is raised to the next 50; a slider value goes the same way.
   Find<ui::Edit>("DPI_edit_", 2)->SetText(QStringLiteral("2430"));
   Find<ui::Edit>("DPI_edit_", 2)->Notify(QStringLiteral("killfocus"));
   EXPECT_EQ(Find<ui::Edit>("DPI_edit_", 2)->Text(), QStringLiteral("2450"));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTest>
 #include <thread>
 
 #include "main_window_fixture.h"
@@ -155,6 +156,16 @@ TEST_F(MainWindowTest, TheLightingPreviewIsStillWhileTheWindowIsHidden) {
   ASSERT_TRUE(RunUntil([&] { return !Item(0)->IsTimerRunning(app::item_timer::kFirstContact); }));
   RunFor(50);
   EXPECT_FALSE(Mouse()->LightingThreadRunning());
+}
+
+TEST_F(MainWindowTest, EscapeLeavesTheMainWindowAlone) {
+  Open();
+  ASSERT_TRUE(RunUntil([&] { return window->isVisible(); }));
+  // Without a tray, closing would end the program: Escape must not close.
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  RunFor(20);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(window->IsShutDown());
 }
 
 TEST_F(MainWindowTest, ShutdownWithADeviceAttachedEndsEveryThread) {

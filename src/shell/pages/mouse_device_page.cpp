@@ -554,11 +554,13 @@ bool CTessarinMouseDevice::OnStageEvent(const ui::Notification& n, const std::st
     auto* edit = dynamic_cast<ui::Edit*>(n.sender);
     if (edit == nullptr) return false;
     if (type == QStringLiteral("click")) {
-      // Opened for typing; this stage becomes the selected one on the page
-      // and every stage takes its slider's value.
+      // Opened for typing; this stage becomes the active one, on the page
+      // and on the mouse, as a click on its radio makes it, and every stage
+      // takes its slider's value.
       edit->SetEnabled(true);
       edit->SelectAll();
       SelectOption(QString::fromLatin1(kSelectCheck), *s, static_cast<int>(kStageCount));
+      lastResult_ = logic_->SetActiveStage(*s);
       std::vector<DPI_STAGE> stages = logic_->Stages();
       const DpiSensor sensor = logic_->Sensor();
       for (int i = 0; i < static_cast<int>(kStageCount); ++i) {
