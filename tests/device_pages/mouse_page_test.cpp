@@ -8,6 +8,7 @@
 
 #include "page_fixture.h"
 #include "profiles/json_document.h"
+#include "shell/ui/combo.h"
 #include "shell/ui/container.h"
 #include "shell/ui/list.h"
 #include "shell/profile_panel/device_profile_ui.h"
@@ -50,7 +51,13 @@ TEST_F(MousePage, ShowsTheSettingsReadFromTheMouse) {
   EXPECT_EQ(Find<ui::Control>("DPI_color_option_", 2)->BkColour(), 0xFF0000FFu);
   EXPECT_TRUE(Find<Option>("polling_rate_option_", 3)->IsSelected());
   EXPECT_TRUE(Find<Option>("Silent_Altitude_option_", 1)->IsSelected());
-  EXPECT_EQ(Find<ui::Slider>(QStringLiteral("Dormancy_slider"))->Value(), 5);
+  auto* sleep = Find<ui::Combo>(QStringLiteral("Dormancy_combo_timeSelect"));
+  EXPECT_EQ(sleep->CurrentIndex(), sleep->FindUserData(QStringLiteral("5")));
+  EXPECT_GE(sleep->CurrentIndex(), 0);
+  // No slider without a name beside it: the choices and combos say it all.
+  for (const char* spare : {"polling_rate_slider", "Dormancy_slider", "Key_Delay_slider"}) {
+    EXPECT_EQ(window->FindControl(QString::fromLatin1(spare)), nullptr) << spare;
+  }
   // Deep sleep is a receiver's matter.
   EXPECT_FALSE(Find<ui::Control>(QStringLiteral("deep_sleep_Layout"))->IsVisible());
   // Key captions: name and assignment, and one row per key in the list.
@@ -231,6 +238,18 @@ TEST_F(SecondReceiverPage, ReportRatesFourAndFiveOnlyOnTheSecondReceiver) {
   EXPECT_EQ(MouseRecord()[11], before);
   const Json::Value document = profiles::LoadJsonDocument(device->Logic().CurrentDocumentPath());
   EXPECT_EQ(document["Device"][0]["SystemStages"]["ReportSelectItem24K"].asInt(), 5);
+}
+
+// A skin may add "polling_rate_slider": it runs over the choices shown.
+TEST_F(SecondReceiverPage, AReportRateSliderSpansTheChoicesShown) {
+  auto* slider = new ui::Slider;
+  slider->SetName(QStringLiteral("polling_rate_slider"));
+  Find<ui::Container>(QStringLiteral("mouse_device_seting_layout"))->Add(slider);
+  device->ShowSettings();
+  EXPECT_EQ(slider->Maximum(), 3) << "four choices before the mouse is read";
+  Connect();
+  EXPECT_EQ(slider->Minimum(), 0);
+  EXPECT_EQ(slider->Maximum(), 5);
 }
 
 TEST_F(ReceiverPage, ALostLinkWritesNothingAndKeepsThePage) {

@@ -425,7 +425,11 @@ void CTessarinMouseDevice::ShowSettings() {
   }
   const int rate = logic_->ReportRateChoice();
   SelectOption(QString::fromLatin1(kRateOption), rate, kReportRateChoices);
-  if (auto* slider = Child<ui::Slider>(QStringLiteral("polling_rate_slider"))) slider->SetValue(rate);
+  if (auto* slider = Child<ui::Slider>(QStringLiteral("polling_rate_slider"))) {
+    // A skin's slider runs over the choices shown, so that its end is the last of them.
+    slider->SetRange(0, (second ? kReportRateChoices : kFirstSecondReceiverChoice) - 1);
+    slider->SetValue(rate);
+  }
 
   const MOUSE_SYSTEM_STAGES& system = logic_->SystemStages();
   for (const OptionEntry& option : kOptionEntries) {
