@@ -67,6 +67,10 @@ void PrintUsage() {
   }
   std::fprintf(stderr, "\ncommands:\n");
   for (const Command& command : Commands()) std::fprintf(stderr, "  %s\n", command.synopsis);
+  std::fprintf(stderr,
+               "\n"
+               "ZINTOR_DATA_DIR names the program's data folder (default documents) when it is\n"
+               "neither ../share/zintor beside the program nor the data/ of the source tree it was built from.\n");
 }
 
 }  // namespace zintor::ctl

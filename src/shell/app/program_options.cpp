@@ -71,7 +71,10 @@ const char* ProgramUsage() {
          "  --trace             the diagnostic trace on standard error (also ZINTOR_TRACE=1)\n"
          "  --screenshot FILE   draw the main window offscreen into a PNG after MS milliseconds\n"
          "                      (default 1500) and leave; needs no display\n"
-         "  --report-startup    print once how long the first device page took to show\n";
+         "  --report-startup    print once how long the first device page took to show\n"
+         "\n"
+         "ZINTOR_DATA_DIR names the program's data folder (skin, default documents) when it is\n"
+         "neither ../share/zintor beside the program nor the data/ of the source tree it was built from.\n";
 }
 
 }  // namespace zintor::app
