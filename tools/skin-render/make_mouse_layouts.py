@@ -167,8 +167,8 @@ def page(numra):
                 '  </TabLayout>',
                 '</VerticalLayout>']
     macros = ['<VerticalLayout inset="14,10,14,10" childpadding="8" %s>' % PANEL,
-              '  <Container name="MacroControlItem"/>',
-              '  <Container name="ShootControlItem" height="120"/>',
+              '  <MacroControl name="MacroControlItem"><MacroSetControlUI/></MacroControl>',
+              '  <Container name="ShootControlItem" height="120" visible="false"/>',
               '</VerticalLayout>']
     about = ['<VerticalLayout inset="14,10,14,10" %s>' % PANEL,
              '  <Label text="Tri-mode gaming mouse" height="24" %s font="1"/>' % TEXT,
