@@ -24,7 +24,7 @@ done
 # The fuzz harnesses, built with clang, each run over its corpus for a
 # bounded number of runs.
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j"$jobs"
+cmake --build --preset fuzz -j"$jobs" --target fuzzers
 ctest --preset fuzz -j"$jobs"
 
 cmake --preset asan >/dev/null
