@@ -46,18 +46,4 @@ CommandRegistration::CommandRegistration(Command command) {
 
 const std::vector<Command>& Commands() { return Registry(); }
 
-void PrintUsage() {
-  std::fprintf(stderr,
-               "usage: zintorctl [--sim NAME[:key=value,...]]... [--only-sim] [--trace] [--json] COMMAND [ARGS]\n"
-               "\n"
-               "options:\n"
-               "  --sim NAME[:k=v,...]  plug in a simulated device (mouse, mouse-receiver, second-receiver)\n"
-               "  --only-sim            ignore real hidraw devices\n"
-               "  --trace               write the diagnostic trace to standard error\n"
-               "  --json                print results as JSON\n"
-               "\n"
-               "commands:\n");
-  for (const Command& command : Commands()) std::fprintf(stderr, "  %s\n", command.synopsis);
-}
-
 }  // namespace zintor::ctl
