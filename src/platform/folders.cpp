@@ -34,12 +34,7 @@ bool IsFolder(const fs::path& path) {
   return fs::is_directory(path, error);
 }
 
-std::string ExecutableFolder() {
-  std::error_code error;
-  const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-  if (error) return {};
-  return executable.parent_path().string();
-}
+std::string ExecutableFolder() { return fs::path(ExecutablePath()).parent_path().string(); }
 
 // How far above the executable a source tree's data/ may lie
 // (build/<preset>/tools/<program>/program).
@@ -86,6 +81,12 @@ std::string ProgramDataFolder() {
     folder = folder.parent_path();
   }
   return WithSlash(installed.lexically_normal().string());
+}
+
+std::string ExecutablePath() {
+  std::error_code error;
+  const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : executable.string();
 }
 
 std::string DefaultDataFolder() { return ProgramDataFolder() + "DefaultData/"; }
