@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev fonts-dejavu-core
   fonts-noto-core fonts-droid-fallback
   xvfb xauth
+  libx11-dev libxi-dev libxtst-dev
   dpkg-dev scdoc appstream desktop-file-utils man-db groff-base zsh
   "$@"
 )

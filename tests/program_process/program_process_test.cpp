@@ -116,6 +116,17 @@ TEST_F(Program, AWrongCommandLineIsAUsageError) {
   EXPECT_NE(zintor.Output(true).find("usage: zintor"), std::string::npos);
 }
 
+TEST_F(Program, WithoutItsDataFolderItNamesTheFoldersTriedAndTheVariable) {
+  auto env = Environment();
+  env["ZINTOR_DATA_DIR"] = dir / "no-data";
+  Process zintor(Line({"--screenshot", dir / "main.png", "--only-sim", "--sim", "mouse"}), env, dir, "zintor");
+  EXPECT_EQ(zintor.Wait(30s), 1);
+  const std::string error = zintor.Output(true);
+  EXPECT_NE(error.find(dir / "no-data/"), std::string::npos) << error;
+  EXPECT_NE(error.find("Set ZINTOR_DATA_DIR"), std::string::npos) << error;
+  EXPECT_FALSE(std::filesystem::exists(dir / "main.png"));
+}
+
 TEST_F(Program, AScreenshotShowsTheMainWindowWithTheSimulatedMouseSelected) {
   const std::string picture = dir / "main.png";
   Process zintor(Line({"--only-sim", "--sim", "mouse", "--screenshot", picture, "--after", "1500"}),

@@ -126,6 +126,11 @@ std::string UsageText() {
   for (const Command& command : Commands()) {
     for (const UsageLine& line : SplitSynopsis(command)) AppendColumns(out, "  ", line.usage, line.description);
   }
+  out +=
+      "\n"
+      "ZINTOR_DATA_DIR names the program's data folder (default documents) when it\n"
+      "is neither ../share/zintor beside the program nor the data/ of the source\n"
+      "tree it was built from.\n";
   return out;
 }
 

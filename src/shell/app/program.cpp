@@ -116,6 +116,12 @@ int RunProgram(int argc, char** argv) {
     return 1;
   }
 
+  const platform::DataFolderSearch data = platform::FindProgramDataFolder();
+  if (!data.found) {
+    std::fprintf(stderr, "zintor: %s\n", platform::DataFolderMissingText(data).c_str());
+    return 1;
+  }
+
   std::string error;
   const auto backend = sim::MakeBackend(SimSpecsToUse(options), options.onlySim, &error);
   if (!backend) {
@@ -127,7 +133,7 @@ int RunProgram(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zintor"));
   QApplication::setQuitOnLastWindowClosed(false);
-  const QString dataFolder = QString::fromStdString(platform::ProgramDataFolder());
+  const QString dataFolder = QString::fromStdString(*data.found);
 
   int status = 0;
   {

@@ -80,7 +80,10 @@ const char* ProgramUsage() {
          "usage: zintor --autostart on|off\n"
          "  --autostart on|off  start zintor --tray with the desktop session, or stop it\n"
          "  --version           print the version\n"
-         "  --help              print this text\n";
+         "  --help              print this text\n"
+         "\n"
+         "ZINTOR_DATA_DIR names the program's data folder (skin, default documents) when it is\n"
+         "neither ../share/zintor beside the program nor the data/ of the source tree it was built from.\n";
 }
 
 }  // namespace zintor::app
