@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "sim/mouse_config.h"
+
 namespace zintor::ctl {
 namespace {
 
@@ -115,6 +117,31 @@ std::vector<std::string> SubcommandWords(const Command& command) {
   return words;
 }
 
+std::vector<UsageLine> SimulatedMouseOptions() {
+  std::vector<UsageLine> lines;
+  const std::string help = sim::MouseOptionsHelp();
+  std::string_view rest = help;
+  while (!rest.empty()) {
+    const size_t end = rest.find('\n');
+    const std::string_view raw = rest.substr(0, end);
+    const std::string_view line = Trim(raw);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    if (line.empty()) continue;
+    if (raw.front() == ' ' && !lines.empty()) {  // an indented line carries on the description
+      lines.back().description += ' ';
+      lines.back().description += line;
+      continue;
+    }
+    const size_t space = line.find(' ');
+    if (space == std::string_view::npos) {
+      lines.push_back({std::string(line), {}});
+    } else {
+      lines.push_back({std::string(line.substr(0, space)), std::string(Trim(line.substr(space)))});
+    }
+  }
+  return lines;
+}
+
 std::string UsageText() {
   std::string out = "usage: zintorctl [OPTION]... COMMAND [ARGS]\n\noptions:\n";
   for (const GlobalOption& option : kGlobalOptions) {
@@ -122,6 +149,8 @@ std::string UsageText() {
     if (*option.argument != '\0') left = left + ' ' + option.argument;
     AppendColumns(out, "  ", left, option.description);
   }
+  out += "\noptions of a simulated mouse (--sim mouse:battery=42,fault=noreply@3):\n";
+  for (const UsageLine& line : SimulatedMouseOptions()) AppendColumns(out, "  ", line.usage, line.description);
   out += "\ncommands:\n";
   for (const Command& command : Commands()) {
     for (const UsageLine& line : SplitSynopsis(command)) AppendColumns(out, "  ", line.usage, line.description);

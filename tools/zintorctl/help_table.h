@@ -36,6 +36,10 @@ std::vector<UsageLine> SplitSynopsis(const Command& command);
 // ("describe", "list" for hid); empty when it takes a value there.
 std::vector<std::string> SubcommandWords(const Command& command);
 
+// The settings a simulated mouse takes after its name
+// (--sim mouse:battery=42,fault=noreply@3), one line each.
+std::vector<UsageLine> SimulatedMouseOptions();
+
 // The whole of `zintorctl --help`.
 std::string UsageText();
 void PrintUsage(std::FILE* out);

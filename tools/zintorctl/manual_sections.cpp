@@ -55,6 +55,9 @@ std::string ManualSections() {
     if (*option.argument != '\0') usage = usage + ' ' + option.argument;
     AppendEntry(out, usage, option.description);
   }
+  out += "## Options of a simulated mouse\n\n"
+         "A simulated mouse takes settings after its name: *--sim mouse:battery=42,fault=noreply@3*.\n\n";
+  for (const UsageLine& line : SimulatedMouseOptions()) AppendEntry(out, line.usage, line.description);
   out += "# COMMANDS\n\n";
   for (const Command& command : Commands()) {
     for (const UsageLine& line : SplitSynopsis(command)) AppendEntry(out, line.usage, line.description);
