@@ -225,7 +225,10 @@ void CMacroControlUI::SelectMacro(int position) {
 
 MacroResult CMacroControlUI::NewMacro() {
   if (!Confirmations().Ask(kAskNewMacro)) return Status(MacroStatus::Unchanged);
-  const MacroResult result = store_.CreateMacro();
+  return ShowMadeMacro(store_.CreateMacro());
+}
+
+MacroResult CMacroControlUI::ShowMadeMacro(const MacroResult& result) {
   if (!result.Ok()) {
     Confirmations().TellProblem(macros::MacroResultText(result));
     return result;
@@ -269,15 +272,7 @@ MacroResult CMacroControlUI::RenameMacro() {
 MacroResult CMacroControlUI::ImportMacro() {
   const auto path = Dialogs().AskOpenPath(macros::kMacroFileFilter, macros::kMacroFilePattern);
   if (!path) return Status(MacroStatus::Unchanged);
-  const MacroResult result = store_.ImportMacro(*path);
-  if (!result.Ok()) {
-    Confirmations().TellProblem(macros::MacroResultText(result));
-    return result;
-  }
-  MirrorMacroList();
-  SelectMacro(result.index);
-  if (host_ != nullptr) host_->MacroListChanged();
-  return result;
+  return ShowMadeMacro(store_.ImportMacro(*path));
 }
 
 MacroResult CMacroControlUI::ExportMacro() {

@@ -135,6 +135,8 @@ class CMacroControlUI : public ui::VerticalLayout {
   profiles::ProfileFileDialogs& Dialogs();
 
   void MirrorMacroList();
+  // Shows a macro just made (or tells why it was not).
+  macros::MacroResult ShowMadeMacro(const macros::MacroResult& result);
   void EnableMacroControls(bool enabled);
   void ShowRows();
   void SyncRows(int changedRow);
