@@ -495,7 +495,8 @@ void CMacroControlUI::OpenEventMenu() {
 
 void CMacroControlUI::OnMenuItem(const QString& item) {
   if (macros::RecordingChoiceFor(item.toStdString(), false)) {
-    StartRecording(item);
+    // Once the menu is gone and has let go of the keyboard.
+    QTimer::singleShot(0, this, [this, item] { StartRecording(item); });
   } else {
     InsertMouseEvent(item);
   }
