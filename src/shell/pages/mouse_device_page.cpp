@@ -456,7 +456,11 @@ void CTessarinMouseDevice::ShowSettings() {
   }
   const int rate = logic_->ReportRateChoice();
   SelectOption(QString::fromLatin1(kRateOption), rate, kReportRateChoices);
-  if (auto* slider = Child<ui::Slider>(QStringLiteral("polling_rate_slider"))) slider->SetValue(rate);
+  if (auto* slider = Child<ui::Slider>(QStringLiteral("polling_rate_slider"))) {
+    // A skin's slider runs over the choices shown, so that its end is the last of them.
+    slider->SetRange(0, (second ? kReportRateChoices : kFirstSecondReceiverChoice) - 1);
+    slider->SetValue(rate);
+  }
 
   const MOUSE_SYSTEM_STAGES& system = logic_->SystemStages();
   for (const OptionEntry& option : kOptionEntries) {
@@ -589,11 +593,13 @@ bool CTessarinMouseDevice::OnStageEvent(const ui::Notification& n, const std::st
     auto* edit = dynamic_cast<ui::Edit*>(n.sender);
     if (edit == nullptr) return false;
     if (type == QStringLiteral("click")) {
-      // Opened for typing; this stage becomes the selected one on the page
-      // and every stage takes its slider's value.
+      // Opened for typing; this stage becomes the active one, on the page
+      // and on the mouse, as a click on its radio makes it, and every stage
+      // takes its slider's value.
       edit->SetEnabled(true);
       edit->SelectAll();
       SelectOption(QString::fromLatin1(kSelectCheck), *s, static_cast<int>(kStageCount));
+      lastResult_ = logic_->SetActiveStage(*s);
       std::vector<DPI_STAGE> stages = logic_->Stages();
       const DpiSensor sensor = logic_->Sensor();
       for (int i = 0; i < static_cast<int>(kStageCount); ++i) {
