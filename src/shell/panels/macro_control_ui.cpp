@@ -176,6 +176,7 @@ CMacroActionRow* CMacroControlUI::RowAt(int row) const {
 // ---- the macro list ------------------------------------------------------------------
 
 void CMacroControlUI::InitMacroList() {
+  if (!Bound()) return;
   store_.LoadList();
   MirrorMacroList();
   SelectMacro(store_.Size() > 0 ? 0 : -1);
@@ -224,7 +225,7 @@ void CMacroControlUI::SelectMacro(int position) {
 }
 
 MacroResult CMacroControlUI::NewMacro() {
-  if (!Confirmations().Ask(kAskNewMacro)) return Status(MacroStatus::Unchanged);
+  if (!Bound() || !Confirmations().Ask(kAskNewMacro)) return Status(MacroStatus::Unchanged);
   return ShowMadeMacro(store_.CreateMacro());
 }
 
@@ -270,6 +271,7 @@ MacroResult CMacroControlUI::RenameMacro() {
 }
 
 MacroResult CMacroControlUI::ImportMacro() {
+  if (!Bound()) return Status(MacroStatus::Unchanged);
   const auto path = Dialogs().AskOpenPath(macros::kMacroFileFilter, macros::kMacroFilePattern);
   if (!path) return Status(MacroStatus::Unchanged);
   return ShowMadeMacro(store_.ImportMacro(*path));
@@ -493,7 +495,8 @@ void CMacroControlUI::OpenEventMenu() {
 
 void CMacroControlUI::OnMenuItem(const QString& item) {
   if (macros::RecordingChoiceFor(item.toStdString(), false)) {
-    StartRecording(item);
+    // Once the menu is gone and has let go of the keyboard.
+    QTimer::singleShot(0, this, [this, item] { StartRecording(item); });
   } else {
     InsertMouseEvent(item);
   }

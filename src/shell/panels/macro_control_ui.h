@@ -129,6 +129,8 @@ class CMacroControlUI : public ui::VerticalLayout {
   T* Get(const char* name) const {
     return dynamic_cast<T*>(const_cast<CMacroControlUI*>(this)->FindControl(QString::fromLatin1(name)));
   }
+  // Whether a page gave the panel its folder; until then it touches no file.
+  bool Bound() const { return !store_.Folder().empty(); }
   ui::List* MacroList() const;
   ui::List* ActionList() const;
   profiles::ConfirmationService& Confirmations();
