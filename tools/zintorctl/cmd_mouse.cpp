@@ -31,7 +31,6 @@ using devices::MouseSettings;
 
 constexpr int kMaxStage = static_cast<int>(devices::kStageCount) - 1;
 constexpr int kMaxRateChoice = 5;
-constexpr int kFirstSecondReceiverChoice = 4;  // choices 4 and 5 exist only on the second receiver
 constexpr int kMaxOptionChoice = 1;            // lift-off, angle snapping and deep sleep are two-way
 constexpr int kMaxSleepMinutes = 256;
 
@@ -396,7 +395,7 @@ int RunSet(Context& context, const std::vector<std::string>& args) {
   MouseSession session(context);
   if (!session.Open("set") || !session.Read("set")) return kExitFailure;
   MouseDeviceLogic& logic = session.Logic();
-  if (change->what == "rate" && change->value >= kFirstSecondReceiverChoice && !logic.OnSecondReceiver()) {
+  if (change->what == "rate" && change->value >= logic.ReportRateChoices()) {
     return Usage("report-rate choices 4 and 5 exist only on the second receiver");
   }
   if (const int status = Outcome(logic, Apply(logic, *change)); status != kExitOk) return status;
