@@ -48,6 +48,7 @@ class FakeHook : public CDeviceHook {
   bool refuse = false;
   int installs = 0;
   int uninstalls = 0;
+  int destroyed = 0;  // for wrappers that hand their calls here
 
  private:
   bool keyboard_ = false;

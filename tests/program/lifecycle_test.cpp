@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <thread>
 
 #include "main_window_fixture.h"
@@ -172,6 +173,16 @@ TEST_F(MainWindowTest, TheLightingPreviewIsStillWhileTheWindowIsHidden) {
   ASSERT_TRUE(RunUntil([&] { return !Item(0)->IsTimerRunning(app::item_timer::kFirstContact); }));
   QCoreApplication::processEvents();
   EXPECT_FALSE(Mouse()->LightingThreadRunning());
+}
+
+TEST_F(MainWindowTest, EscapeLeavesTheMainWindowAlone) {
+  Open();
+  ASSERT_TRUE(RunUntil([&] { return window->isVisible(); }));
+  // Without a tray, closing would end the program: Escape must not close.
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  RunFor(20);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(window->IsShutDown());
 }
 
 TEST_F(MainWindowTest, ShutdownWithADeviceAttachedEndsEveryThread) {

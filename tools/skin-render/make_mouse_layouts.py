@@ -115,8 +115,7 @@ def page(numra):
                     '  <Label text="DPI stages" height="24" %s font="1"/>' % TEXT]
                    + indent(stage_rows(numra), 2)
                    + indent(titled("Report rate", choices("polling_rate_option_", RATES, "polling_rate")), 2)
-                   + ['  <Slider name="polling_rate_slider" min="0" max="5" height="22" %s/>' % SLIDER,
-                      '</VerticalLayout>'])
+                   + ['</VerticalLayout>'])
     sensor = (['<VerticalLayout childpadding="6" inset="0,8,0,0">']
               + indent(titled("Lift-off distance", choices("Silent_Altitude_option_", ["Low", "High"], "lift")), 2)
               + indent(titled("Angle snapping", choices("Linear_Calibration_option_", ["Off", "On"], "snap")), 2)
@@ -125,8 +124,7 @@ def page(numra):
               + ['</VerticalLayout>'])
     power = (['<VerticalLayout childpadding="6" inset="0,8,0,0">']
              + indent(titled("Sleep after", combo("Dormancy_combo_timeSelect", [1, 2, 3, 5, 10, 15, 20, 30], "min")), 2)
-             + ['  <Slider name="Dormancy_slider" min="1" max="30" height="22" %s/>' % SLIDER,
-                '  <VerticalLayout name="deep_sleep_Layout" height="58" childpadding="6">']
+             + ['  <VerticalLayout name="deep_sleep_Layout" height="58" childpadding="6">']
              + indent(titled("Deep sleep", choices("deep_sleep_option_", ["Off", "On"], "deep")), 4)
              + ['  </VerticalLayout>',
                 '  <HorizontalLayout name="deep_sleep_Layout1" height="22">',
@@ -135,7 +133,6 @@ def page(numra):
                 '</VerticalLayout>'])
     buttons = (['<VerticalLayout childpadding="6" inset="0,8,0,0">']
                + indent(titled("Key response", combo("Key_Delay_combo_timeSelect", [0, 2, 4, 8, 12, 16], "ms")), 2)
-               + ['  <Slider name="Key_Delay_slider" min="0" max="16" height="22" %s/>' % SLIDER]
                + indent(titled("Debounce", combo("Anti_Shake_combo_timeSelect", [0, 1, 2, 3, 4, 5], "ms")), 2)
                + ['</VerticalLayout>'])
     system = (['<VerticalLayout inset="14,10,14,10" childpadding="6" %s>' % PANEL,
@@ -170,8 +167,8 @@ def page(numra):
                 '  </TabLayout>',
                 '</VerticalLayout>']
     macros = ['<VerticalLayout inset="14,10,14,10" childpadding="8" %s>' % PANEL,
-              '  <Container name="MacroControlItem"/>',
-              '  <Container name="ShootControlItem" height="120"/>',
+              '  <MacroControl name="MacroControlItem"><MacroSetControlUI/></MacroControl>',
+              '  <Container name="ShootControlItem" height="120" visible="false"/>',
               '</VerticalLayout>']
     about = ['<VerticalLayout inset="14,10,14,10" %s>' % PANEL,
              '  <Label text="Tri-mode gaming mouse" height="24" %s font="1"/>' % TEXT,

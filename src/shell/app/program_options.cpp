@@ -65,6 +65,7 @@ const char* ProgramUsage() {
          "\n"
          "  --demo              plug in the simulated mouse (unless --sim names devices)\n"
          "  --sim NAME[:k=v,…]  plug in a simulated device: mouse, mouse-receiver, second-receiver\n"
+         "                      (its options, faults among them: zintorctl --help)\n"
          "  --only-sim          do not look for real devices\n"
          "  --tray              start in the tray; the window opens from the tray icon\n"
          "  --trace             the diagnostic trace on standard error (also ZINTOR_TRACE=1)\n"
