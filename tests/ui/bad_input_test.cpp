@@ -75,17 +75,16 @@ TEST_F(UiTest, MissingLayoutAndMissingNestedFileAreReported) {
   EXPECT_EQ(loaded.diagnostics[0].ToString(), "bad.xml:2: error: cannot read the nested layout \"XML/gone.xml\"");
 }
 
-TEST_F(UiTest, BrokenLanguageLinesAreReportedAndLeftOut) {
-  Write("en.lang", "# texts\nok_text = OK\nno equals sign here\n = empty key\nmulti = a\\nb\n");
+TEST_F(UiTest, ATextTableThatIsNoCompiledTableIsRefusedAndTheOneInForceStays) {
   Diagnostics diagnostics;
-  const auto table = LangFileLoader().Load(dir_.filePath("en.lang"), diagnostics);
-  ASSERT_TRUE(table);
-  EXPECT_EQ(table->Size(), 2);
-  EXPECT_EQ(table->Lookup("multi"), "a\nb");
-  ASSERT_EQ(diagnostics.size(), 2u);
-  EXPECT_EQ(diagnostics[0].line, 3);
-  EXPECT_EQ(diagnostics[1].line, 4);
-  EXPECT_FALSE(LangFileLoader().Load(dir_.filePath("none.lang"), diagnostics));
+  ASSERT_TRUE(context_.LoadLanguage(":/lang/zintor_de.qm", diagnostics));
+  // A translation source is not a compiled table; nor is a missing file.
+  Write("zintor_en.ts", "<TS><context><message id=\"about_text\"><translation>About</translation></message></context></TS>");
+  EXPECT_FALSE(context_.LoadLanguage(dir_.filePath("zintor_en.ts"), diagnostics));
+  EXPECT_FALSE(context_.LoadLanguage(dir_.filePath("none.qm"), diagnostics));
+  EXPECT_FALSE(context_.LoadLanguage(dir_.path(), diagnostics));
+  EXPECT_EQ(diagnostics.size(), 3u);
+  EXPECT_EQ(context_.Text("about_text"), QString::fromUtf8("Über"));
 }
 
 }  // namespace

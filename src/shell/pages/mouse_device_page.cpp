@@ -453,6 +453,12 @@ void CTessarinMouseDevice::UpdateSleepOptions() {
   }
 }
 
+void CTessarinMouseDevice::ReapplyTexts() {
+  CTessarinUSBDevice::ReapplyTexts();
+  UpdateKeyCaptions();
+  UpdateLogoCaption();
+}
+
 void CTessarinMouseDevice::UpdateKeyCaptions() {
   const std::vector<keys::KeyRecord> keyList = logic_->ProfileData().GetKeyList();
   ui::UiContext* context = Context();
