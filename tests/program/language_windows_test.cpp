@@ -7,7 +7,9 @@
 #include "main_window_fixture.h"
 #include "settings/config_store.h"
 #include "shell/dialogs/about_wnd.h"
+#include "shell/ui/combo.h"
 #include "shell/ui/custom_controls.h"
+#include "tests/dialogs/message_answer.h"
 #include "shell/ui/text_check.h"
 
 namespace zintor::testing {
@@ -73,6 +75,24 @@ TEST_F(MainWindowTest, TheSkinChoiceReachesTheRootAtOnce) {
   settings::ObserverImpl::Instance().Broadcast({false, 0, "skin/bg_blue.png"});
   EXPECT_EQ(root->BkColour(), 0u);
   EXPECT_EQ(root->BkImage().file, "skin/bg_blue.png");
+}
+
+TEST_F(MainWindowTest, AddOnTheMousePageAsksAndAddsAProfileWhenConfirmed) {
+  Plug(sim::MouseModel::Cable);
+  Open();
+  ASSERT_TRUE(RunUntil([&] { return Mouse() && Mouse()->IsConnected(); }));
+  window->OnLanguageChanged(0);
+  auto* combo = Mouse()->Find<ui::Combo>("device_profile_combo");
+  ASSERT_NE(combo, nullptr);
+  const int before = combo->Count();
+  QString asked;
+  dialogs::test::AnswerNextMessage([&asked](dialogs::CMsgWnd& message) {
+    asked = message.FindControl("MessageText")->ShownText();
+    dialogs::test::ClickControl(message, "confirm_btn");
+  });
+  dialogs::test::ClickControl(*window, "device_add_btn");
+  EXPECT_EQ(asked, "Add a new profile?");
+  EXPECT_EQ(combo->Count(), before + 1);
 }
 
 }  // namespace
