@@ -16,7 +16,7 @@ function(zintor_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE
-    ZINTOR_SHARED_DIR="${PROJECT_SOURCE_DIR}/../shared"
+    ZINTOR_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
     ZINTOR_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()

@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev qt6-l10n-tools fonts-dejavu-core
   fonts-noto-core fonts-droid-fallback
   xvfb xauth
+  libx11-dev libxi-dev libxtst-dev
   "$@"
 )
 

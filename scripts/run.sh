@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default -j"$(nproc)"
+# Only the program it starts: the test programs are the test command's job.
+cmake --build --preset default -j"$(nproc)" --target zintor
 
 zintor=build/default/tools/zintor/zintor
 if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then

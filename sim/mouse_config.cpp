@@ -1,5 +1,6 @@
 #include "sim/mouse_config.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zintor::sim {
@@ -46,13 +47,20 @@ std::optional<MouseConfig> ParseMouseConfig(const SimRequest& request, bool rece
       config.stateFile = value;
       continue;
     }
+    if (key == "fault") {
+      std::string reason;
+      const auto faults = ParseFaultOption(value, &reason);
+      if (!faults) return fail(reason);
+      config.faults = *faults;
+      continue;
+    }
     const NumberField* field = nullptr;
     for (const NumberField& candidate : kNumberFields) {
       if (key == candidate.key) field = &candidate;
     }
     if (field == nullptr) {
       return fail("unknown option '" + key + "' for " + request.model +
-                  " (firmware, sensor, step, base, keys, macro, battery, charging, linked, state)");
+                  " (firmware, sensor, step, base, keys, macro, battery, charging, linked, state, fault)");
     }
     if (key == "linked" && !receiverModel) return fail("linked applies only to a receiver");
     const auto number = NumberOption(request, key, 0, field->max);
@@ -63,6 +71,21 @@ std::optional<MouseConfig> ParseMouseConfig(const SimRequest& request, bool rece
     field->store(config, *number);
   }
   return config;
+}
+
+std::string MouseOptionsHelp() {
+  auto line = [](std::string left, const std::string& right) {
+    left.resize(std::max<size_t>(left.size() + 1, 22), ' ');
+    return left + right + "\n";
+  };
+  std::string help;
+  for (const NumberField& field : kNumberFields) {
+    help += line(std::string(field.key) + "=" + std::to_string(field.min) + "-" + std::to_string(field.max),
+                 std::string(field.meaning) + (std::string(field.key) == "linked" ? " (receivers only)" : ""));
+  }
+  help += line("state=FILE", "where the mouse keeps its memory between runs");
+  help += line("fault=F[@N][+...]", FaultOptionHelp());
+  return help;
 }
 
 }  // namespace zintor::sim

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "sim/fault_option.h"
 #include "sim/sim_options.h"
 
 namespace zintor::sim {
@@ -23,10 +25,14 @@ struct MouseConfig {
   bool charging = false;
   bool linked = true;           // receiver models: the mouse behind answers
   std::string stateFile;        // empty: memory lives only as long as the device
+  std::vector<FaultStep> faults;  // of the command reports from the first on
 };
 
 // The configuration that the options of `request` describe; nothing, with a
 // reason in `error`, for an unknown option or a value out of range.
 std::optional<MouseConfig> ParseMouseConfig(const SimRequest& request, bool receiverModel, std::string* error);
+
+// The options a simulated mouse takes, one a line, for a program's help.
+std::string MouseOptionsHelp();
 
 }  // namespace zintor::sim

@@ -20,6 +20,7 @@ std::shared_ptr<SimDevice> CreateSimDevice(const SimRequest& request, const std:
   if (!config) return fail(reason);
   auto mouse = std::make_shared<SimMouse>(name, model, *config);
   if (!config->stateFile.empty() && !mouse->AttachStateFile(config->stateFile, &reason)) return fail(reason);
+  for (const FaultStep& step : config->faults) mouse->QueueFault(step.fault, step.delay);
   return mouse;
 }
 

@@ -15,7 +15,7 @@
 namespace {
 
 std::vector<uint8_t> ReadDescriptor(const char* name) {
-  std::ifstream in(std::string(ZINTOR_SHARED_DIR) + "/hid-descriptors/" + name, std::ios::binary);
+  std::ifstream in(std::string(ZINTOR_TEST_DATA_DIR) + "/hid-descriptors/" + name, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

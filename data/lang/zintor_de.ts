@@ -616,8 +616,8 @@
         <translation>Umschalt links</translation>
     </message>
     <message id="keyboard_key_LWin">
-        <source>Left Windows</source>
-        <translation>Windows links</translation>
+        <source>Left Super</source>
+        <translation>Super links</translation>
     </message>
     <message id="keyboard_key_M">
         <source>M</source>
@@ -780,8 +780,8 @@
         <translation>Umschalt rechts</translation>
     </message>
     <message id="keyboard_key_RWin">
-        <source>Right Windows</source>
-        <translation>Windows rechts</translation>
+        <source>Right Super</source>
+        <translation>Super rechts</translation>
     </message>
     <message id="keyboard_key_S">
         <source>S</source>
@@ -939,9 +939,177 @@
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
+    <message id="macro_bottom_text">
+        <source>Bottom</source>
+        <translation>Ende</translation>
+    </message>
+    <message id="macro_bottom_tip_text">
+        <source>Move the selected event to the bottom</source>
+        <translation>Das gewählte Ereignis ans Ende setzen</translation>
+    </message>
+    <message id="macro_clear_text">
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message id="macro_clear_tip_text">
+        <source>Remove every event</source>
+        <translation>Alle Ereignisse entfernen</translation>
+    </message>
+    <message id="macro_click_text">
+        <source>Click</source>
+        <translation>Klick</translation>
+    </message>
+    <message id="macro_delete_text">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="macro_delete_tip_text">
+        <source>Delete the selected macro</source>
+        <translation>Das gewählte Makro löschen</translation>
+    </message>
+    <message id="macro_down_text">
+        <source>Press</source>
+        <translation>Drücken</translation>
+    </message>
+    <message id="macro_export_text">
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message id="macro_export_tip_text">
+        <source>Write the selected macro to a .mac file</source>
+        <translation>Das gewählte Makro in eine .mac-Datei schreiben</translation>
+    </message>
+    <message id="macro_fixed_pause_text">
+        <source>Fixed pause</source>
+        <translation>Feste Pause</translation>
+    </message>
+    <message id="macro_import_text">
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message id="macro_import_tip_text">
+        <source>Add a macro from a .mac file</source>
+        <translation>Ein Makro aus einer .mac-Datei hinzufügen</translation>
+    </message>
+    <message id="macro_insert_move_text">
+        <source>Insert a move</source>
+        <translation>Bewegung einfügen</translation>
+    </message>
+    <message id="macro_left_text">
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message id="macro_move_down_text">
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message id="macro_move_down_tip_text">
+        <source>Move the selected event down</source>
+        <translation>Das gewählte Ereignis nach unten schieben</translation>
+    </message>
+    <message id="macro_move_up_text">
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message id="macro_move_up_tip_text">
+        <source>Move the selected event up</source>
+        <translation>Das gewählte Ereignis nach oben schieben</translation>
+    </message>
+    <message id="macro_new_text">
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message id="macro_new_tip_text">
+        <source>Make a new macro</source>
+        <translation>Ein neues Makro anlegen</translation>
+    </message>
+    <message id="macro_pauses_fixed_text">
+        <source>With the fixed pause</source>
+        <translation>Mit der festen Pause</translation>
+    </message>
+    <message id="macro_pauses_none_text">
+        <source>Without pauses</source>
+        <translation>Ohne Pausen</translation>
+    </message>
+    <message id="macro_pauses_played_text">
+        <source>With the pauses as played</source>
+        <translation>Mit den gespielten Pausen</translation>
+    </message>
+    <message id="macro_record_after_text">
+        <source>Record after this event</source>
+        <translation>Nach diesem Ereignis aufnehmen</translation>
+    </message>
+    <message id="macro_record_before_text">
+        <source>Record before this event</source>
+        <translation>Vor diesem Ereignis aufnehmen</translation>
+    </message>
+    <message id="macro_record_text">
+        <source>Record</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message id="macro_record_tip_text">
+        <source>Record keys and mouse buttons, from any window</source>
+        <translation>Tasten und Maustasten aufnehmen, aus jedem Fenster</translation>
+    </message>
+    <message id="macro_remove_text">
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message id="macro_remove_tip_text">
+        <source>Remove the selected event</source>
+        <translation>Das gewählte Ereignis entfernen</translation>
+    </message>
+    <message id="macro_rename_text">
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message id="macro_rename_tip_text">
+        <source>Give the macro the name in the edit above</source>
+        <translation>Dem Makro den Namen aus dem Feld darüber geben</translation>
+    </message>
+    <message id="macro_replace_event_text">
+        <source>Replace this event with the next key or button</source>
+        <translation>Dieses Ereignis durch die nächste Taste ersetzen</translation>
+    </message>
+    <message id="macro_revert_text">
+        <source>Revert</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message id="macro_revert_tip_text">
+        <source>Show the macro as last saved</source>
+        <translation>Das Makro wie zuletzt gespeichert zeigen</translation>
+    </message>
+    <message id="macro_right_text">
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message id="macro_save_text">
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message id="macro_stop_text">
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
     <message id="macro_tab_text">
         <source>Macros</source>
         <translation>Makros</translation>
+    </message>
+    <message id="macro_title_text">
+        <source>Macros</source>
+        <translation>Makros</translation>
+    </message>
+    <message id="macro_top_text">
+        <source>Top</source>
+        <translation>Anfang</translation>
+    </message>
+    <message id="macro_top_tip_text">
+        <source>Move the selected event to the top</source>
+        <translation>Das gewählte Ereignis an den Anfang setzen</translation>
+    </message>
+    <message id="macro_up_text">
+        <source>Release</source>
+        <translation>Loslassen</translation>
     </message>
     <message id="media_calc">
         <source>Calculator</source>
@@ -999,6 +1167,10 @@
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
+    <message id="message_text_17">
+        <source>The macro holds 250 events or more; the mouse may not play all of them.</source>
+        <translation>Das Makro umfasst 250 oder mehr Ereignisse; die Maus spielt womöglich nicht alle ab.</translation>
+    </message>
     <message id="message_text_22">
         <source>Reset this profile to the default settings?</source>
         <translation>Dieses Profil auf die Standardeinstellungen zurücksetzen?</translation>
@@ -1015,9 +1187,17 @@
         <source>Add a new profile?</source>
         <translation>Ein neues Profil anlegen?</translation>
     </message>
+    <message id="message_text_28">
+        <source>Make a new macro?</source>
+        <translation>Ein neues Makro anlegen?</translation>
+    </message>
     <message id="message_text_29">
         <source>Delete this profile? This cannot be undone.</source>
         <translation>Dieses Profil löschen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message id="message_text_4">
+        <source>Delete this macro? Buttons that play it go back to what they did before.</source>
+        <translation>Dieses Makro löschen? Tasten, die es abspielen, tun wieder, was sie vorher taten.</translation>
     </message>
     <message id="message_text_5">
         <source>Another profile already has this name.</source>
@@ -1042,6 +1222,10 @@
     <message id="mouse_about_text">
         <source>Tri-mode gaming mouse</source>
         <translation>Gaming-Maus mit drei Verbindungsarten</translation>
+    </message>
+    <message id="mouse_cursor_text">
+        <source>Wheel</source>
+        <translation>Mausrad</translation>
     </message>
     <message id="mouse_key_back">
         <source>Back</source>
@@ -1114,6 +1298,22 @@
     <message id="mouse_key_up_Swing">
         <source>Wheel up</source>
         <translation>Rad hoch</translation>
+    </message>
+    <message id="mouse_move_to_down_text">
+        <source>Move down</source>
+        <translation>Nach unten bewegen</translation>
+    </message>
+    <message id="mouse_move_to_left_text">
+        <source>Move left</source>
+        <translation>Nach links bewegen</translation>
+    </message>
+    <message id="mouse_move_to_right_text">
+        <source>Move right</source>
+        <translation>Nach rechts bewegen</translation>
+    </message>
+    <message id="mouse_move_to_up_text">
+        <source>Move up</source>
+        <translation>Nach oben bewegen</translation>
     </message>
     <message id="ms_device_name_text">
         <source>Mouse</source>

@@ -616,8 +616,8 @@
         <translation>Left Shift</translation>
     </message>
     <message id="keyboard_key_LWin">
-        <source>Left Windows</source>
-        <translation>Left Windows</translation>
+        <source>Left Super</source>
+        <translation>Left Super</translation>
     </message>
     <message id="keyboard_key_M">
         <source>M</source>
@@ -780,8 +780,8 @@
         <translation>Right Shift</translation>
     </message>
     <message id="keyboard_key_RWin">
-        <source>Right Windows</source>
-        <translation>Right Windows</translation>
+        <source>Right Super</source>
+        <translation>Right Super</translation>
     </message>
     <message id="keyboard_key_S">
         <source>S</source>
@@ -939,9 +939,177 @@
         <source>Low</source>
         <translation>Low</translation>
     </message>
+    <message id="macro_bottom_text">
+        <source>Bottom</source>
+        <translation>Bottom</translation>
+    </message>
+    <message id="macro_bottom_tip_text">
+        <source>Move the selected event to the bottom</source>
+        <translation>Move the selected event to the bottom</translation>
+    </message>
+    <message id="macro_clear_text">
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="macro_clear_tip_text">
+        <source>Remove every event</source>
+        <translation>Remove every event</translation>
+    </message>
+    <message id="macro_click_text">
+        <source>Click</source>
+        <translation>Click</translation>
+    </message>
+    <message id="macro_delete_text">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="macro_delete_tip_text">
+        <source>Delete the selected macro</source>
+        <translation>Delete the selected macro</translation>
+    </message>
+    <message id="macro_down_text">
+        <source>Press</source>
+        <translation>Press</translation>
+    </message>
+    <message id="macro_export_text">
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message id="macro_export_tip_text">
+        <source>Write the selected macro to a .mac file</source>
+        <translation>Write the selected macro to a .mac file</translation>
+    </message>
+    <message id="macro_fixed_pause_text">
+        <source>Fixed pause</source>
+        <translation>Fixed pause</translation>
+    </message>
+    <message id="macro_import_text">
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message id="macro_import_tip_text">
+        <source>Add a macro from a .mac file</source>
+        <translation>Add a macro from a .mac file</translation>
+    </message>
+    <message id="macro_insert_move_text">
+        <source>Insert a move</source>
+        <translation>Insert a move</translation>
+    </message>
+    <message id="macro_left_text">
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message id="macro_move_down_text">
+        <source>Down</source>
+        <translation>Down</translation>
+    </message>
+    <message id="macro_move_down_tip_text">
+        <source>Move the selected event down</source>
+        <translation>Move the selected event down</translation>
+    </message>
+    <message id="macro_move_up_text">
+        <source>Up</source>
+        <translation>Up</translation>
+    </message>
+    <message id="macro_move_up_tip_text">
+        <source>Move the selected event up</source>
+        <translation>Move the selected event up</translation>
+    </message>
+    <message id="macro_new_text">
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message id="macro_new_tip_text">
+        <source>Make a new macro</source>
+        <translation>Make a new macro</translation>
+    </message>
+    <message id="macro_pauses_fixed_text">
+        <source>With the fixed pause</source>
+        <translation>With the fixed pause</translation>
+    </message>
+    <message id="macro_pauses_none_text">
+        <source>Without pauses</source>
+        <translation>Without pauses</translation>
+    </message>
+    <message id="macro_pauses_played_text">
+        <source>With the pauses as played</source>
+        <translation>With the pauses as played</translation>
+    </message>
+    <message id="macro_record_after_text">
+        <source>Record after this event</source>
+        <translation>Record after this event</translation>
+    </message>
+    <message id="macro_record_before_text">
+        <source>Record before this event</source>
+        <translation>Record before this event</translation>
+    </message>
+    <message id="macro_record_text">
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message id="macro_record_tip_text">
+        <source>Record keys and mouse buttons, from any window</source>
+        <translation>Record keys and mouse buttons, from any window</translation>
+    </message>
+    <message id="macro_remove_text">
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="macro_remove_tip_text">
+        <source>Remove the selected event</source>
+        <translation>Remove the selected event</translation>
+    </message>
+    <message id="macro_rename_text">
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message id="macro_rename_tip_text">
+        <source>Give the macro the name in the edit above</source>
+        <translation>Give the macro the name in the edit above</translation>
+    </message>
+    <message id="macro_replace_event_text">
+        <source>Replace this event with the next key or button</source>
+        <translation>Replace this event with the next key or button</translation>
+    </message>
+    <message id="macro_revert_text">
+        <source>Revert</source>
+        <translation>Revert</translation>
+    </message>
+    <message id="macro_revert_tip_text">
+        <source>Show the macro as last saved</source>
+        <translation>Show the macro as last saved</translation>
+    </message>
+    <message id="macro_right_text">
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message id="macro_save_text">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="macro_stop_text">
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
     <message id="macro_tab_text">
         <source>Macros</source>
         <translation>Macros</translation>
+    </message>
+    <message id="macro_title_text">
+        <source>Macros</source>
+        <translation>Macros</translation>
+    </message>
+    <message id="macro_top_text">
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message id="macro_top_tip_text">
+        <source>Move the selected event to the top</source>
+        <translation>Move the selected event to the top</translation>
+    </message>
+    <message id="macro_up_text">
+        <source>Release</source>
+        <translation>Release</translation>
     </message>
     <message id="media_calc">
         <source>Calculator</source>
@@ -999,6 +1167,10 @@
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
+    <message id="message_text_17">
+        <source>The macro holds 250 events or more; the mouse may not play all of them.</source>
+        <translation>The macro holds 250 events or more; the mouse may not play all of them.</translation>
+    </message>
     <message id="message_text_22">
         <source>Reset this profile to the default settings?</source>
         <translation>Reset this profile to the default settings?</translation>
@@ -1015,9 +1187,17 @@
         <source>Add a new profile?</source>
         <translation>Add a new profile?</translation>
     </message>
+    <message id="message_text_28">
+        <source>Make a new macro?</source>
+        <translation>Make a new macro?</translation>
+    </message>
     <message id="message_text_29">
         <source>Delete this profile? This cannot be undone.</source>
         <translation>Delete this profile? This cannot be undone.</translation>
+    </message>
+    <message id="message_text_4">
+        <source>Delete this macro? Buttons that play it go back to what they did before.</source>
+        <translation>Delete this macro? Buttons that play it go back to what they did before.</translation>
     </message>
     <message id="message_text_5">
         <source>Another profile already has this name.</source>
@@ -1042,6 +1222,10 @@
     <message id="mouse_about_text">
         <source>Tri-mode gaming mouse</source>
         <translation>Tri-mode gaming mouse</translation>
+    </message>
+    <message id="mouse_cursor_text">
+        <source>Wheel</source>
+        <translation>Wheel</translation>
     </message>
     <message id="mouse_key_back">
         <source>Back</source>
@@ -1114,6 +1298,22 @@
     <message id="mouse_key_up_Swing">
         <source>Wheel up</source>
         <translation>Wheel up</translation>
+    </message>
+    <message id="mouse_move_to_down_text">
+        <source>Move down</source>
+        <translation>Move down</translation>
+    </message>
+    <message id="mouse_move_to_left_text">
+        <source>Move left</source>
+        <translation>Move left</translation>
+    </message>
+    <message id="mouse_move_to_right_text">
+        <source>Move right</source>
+        <translation>Move right</translation>
+    </message>
+    <message id="mouse_move_to_up_text">
+        <source>Move up</source>
+        <translation>Move up</translation>
     </message>
     <message id="ms_device_name_text">
         <source>Mouse</source>

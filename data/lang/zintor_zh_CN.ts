@@ -616,8 +616,8 @@
         <translation>左 Shift</translation>
     </message>
     <message id="keyboard_key_LWin">
-        <source>Left Windows</source>
-        <translation>左 Win</translation>
+        <source>Left Super</source>
+        <translation>左 Super</translation>
     </message>
     <message id="keyboard_key_M">
         <source>M</source>
@@ -780,8 +780,8 @@
         <translation>右 Shift</translation>
     </message>
     <message id="keyboard_key_RWin">
-        <source>Right Windows</source>
-        <translation>右 Win</translation>
+        <source>Right Super</source>
+        <translation>右 Super</translation>
     </message>
     <message id="keyboard_key_S">
         <source>S</source>
@@ -939,9 +939,177 @@
         <source>Low</source>
         <translation>低</translation>
     </message>
+    <message id="macro_bottom_text">
+        <source>Bottom</source>
+        <translation>置底</translation>
+    </message>
+    <message id="macro_bottom_tip_text">
+        <source>Move the selected event to the bottom</source>
+        <translation>将所选事件移到底部</translation>
+    </message>
+    <message id="macro_clear_text">
+        <source>Clear</source>
+        <translation>清空</translation>
+    </message>
+    <message id="macro_clear_tip_text">
+        <source>Remove every event</source>
+        <translation>移除所有事件</translation>
+    </message>
+    <message id="macro_click_text">
+        <source>Click</source>
+        <translation>单击</translation>
+    </message>
+    <message id="macro_delete_text">
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message id="macro_delete_tip_text">
+        <source>Delete the selected macro</source>
+        <translation>删除所选的宏</translation>
+    </message>
+    <message id="macro_down_text">
+        <source>Press</source>
+        <translation>按下</translation>
+    </message>
+    <message id="macro_export_text">
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message id="macro_export_tip_text">
+        <source>Write the selected macro to a .mac file</source>
+        <translation>将所选的宏写入 .mac 文件</translation>
+    </message>
+    <message id="macro_fixed_pause_text">
+        <source>Fixed pause</source>
+        <translation>固定间隔</translation>
+    </message>
+    <message id="macro_import_text">
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message id="macro_import_tip_text">
+        <source>Add a macro from a .mac file</source>
+        <translation>从 .mac 文件添加宏</translation>
+    </message>
+    <message id="macro_insert_move_text">
+        <source>Insert a move</source>
+        <translation>插入移动</translation>
+    </message>
+    <message id="macro_left_text">
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message id="macro_move_down_text">
+        <source>Down</source>
+        <translation>下</translation>
+    </message>
+    <message id="macro_move_down_tip_text">
+        <source>Move the selected event down</source>
+        <translation>将所选事件下移</translation>
+    </message>
+    <message id="macro_move_up_text">
+        <source>Up</source>
+        <translation>上</translation>
+    </message>
+    <message id="macro_move_up_tip_text">
+        <source>Move the selected event up</source>
+        <translation>将所选事件上移</translation>
+    </message>
+    <message id="macro_new_text">
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message id="macro_new_tip_text">
+        <source>Make a new macro</source>
+        <translation>新建一个宏</translation>
+    </message>
+    <message id="macro_pauses_fixed_text">
+        <source>With the fixed pause</source>
+        <translation>使用固定间隔</translation>
+    </message>
+    <message id="macro_pauses_none_text">
+        <source>Without pauses</source>
+        <translation>无间隔</translation>
+    </message>
+    <message id="macro_pauses_played_text">
+        <source>With the pauses as played</source>
+        <translation>保留实际间隔</translation>
+    </message>
+    <message id="macro_record_after_text">
+        <source>Record after this event</source>
+        <translation>在此事件之后录制</translation>
+    </message>
+    <message id="macro_record_before_text">
+        <source>Record before this event</source>
+        <translation>在此事件之前录制</translation>
+    </message>
+    <message id="macro_record_text">
+        <source>Record</source>
+        <translation>录制</translation>
+    </message>
+    <message id="macro_record_tip_text">
+        <source>Record keys and mouse buttons, from any window</source>
+        <translation>录制任意窗口中的按键和鼠标按键</translation>
+    </message>
+    <message id="macro_remove_text">
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message id="macro_remove_tip_text">
+        <source>Remove the selected event</source>
+        <translation>移除所选事件</translation>
+    </message>
+    <message id="macro_rename_text">
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message id="macro_rename_tip_text">
+        <source>Give the macro the name in the edit above</source>
+        <translation>使用上方输入框中的名称命名此宏</translation>
+    </message>
+    <message id="macro_replace_event_text">
+        <source>Replace this event with the next key or button</source>
+        <translation>用下一个按键替换此事件</translation>
+    </message>
+    <message id="macro_revert_text">
+        <source>Revert</source>
+        <translation>还原</translation>
+    </message>
+    <message id="macro_revert_tip_text">
+        <source>Show the macro as last saved</source>
+        <translation>显示上次保存的宏</translation>
+    </message>
+    <message id="macro_right_text">
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message id="macro_save_text">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="macro_stop_text">
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
     <message id="macro_tab_text">
         <source>Macros</source>
         <translation>宏</translation>
+    </message>
+    <message id="macro_title_text">
+        <source>Macros</source>
+        <translation>宏</translation>
+    </message>
+    <message id="macro_top_text">
+        <source>Top</source>
+        <translation>置顶</translation>
+    </message>
+    <message id="macro_top_tip_text">
+        <source>Move the selected event to the top</source>
+        <translation>将所选事件移到顶部</translation>
+    </message>
+    <message id="macro_up_text">
+        <source>Release</source>
+        <translation>松开</translation>
     </message>
     <message id="media_calc">
         <source>Calculator</source>
@@ -999,6 +1167,10 @@
         <source>Settings</source>
         <translation>设置</translation>
     </message>
+    <message id="message_text_17">
+        <source>The macro holds 250 events or more; the mouse may not play all of them.</source>
+        <translation>该宏包含 250 个或更多事件，鼠标可能无法全部播放。</translation>
+    </message>
     <message id="message_text_22">
         <source>Reset this profile to the default settings?</source>
         <translation>将此配置文件恢复为默认设置？</translation>
@@ -1015,9 +1187,17 @@
         <source>Add a new profile?</source>
         <translation>新建配置文件？</translation>
     </message>
+    <message id="message_text_28">
+        <source>Make a new macro?</source>
+        <translation>新建宏？</translation>
+    </message>
     <message id="message_text_29">
         <source>Delete this profile? This cannot be undone.</source>
         <translation>删除此配置文件？此操作无法撤销。</translation>
+    </message>
+    <message id="message_text_4">
+        <source>Delete this macro? Buttons that play it go back to what they did before.</source>
+        <translation>删除此宏？播放此宏的按键将恢复原来的功能。</translation>
     </message>
     <message id="message_text_5">
         <source>Another profile already has this name.</source>
@@ -1042,6 +1222,10 @@
     <message id="mouse_about_text">
         <source>Tri-mode gaming mouse</source>
         <translation>三模游戏鼠标</translation>
+    </message>
+    <message id="mouse_cursor_text">
+        <source>Wheel</source>
+        <translation>滚轮</translation>
     </message>
     <message id="mouse_key_back">
         <source>Back</source>
@@ -1114,6 +1298,22 @@
     <message id="mouse_key_up_Swing">
         <source>Wheel up</source>
         <translation>滚轮向上</translation>
+    </message>
+    <message id="mouse_move_to_down_text">
+        <source>Move down</source>
+        <translation>向下移动</translation>
+    </message>
+    <message id="mouse_move_to_left_text">
+        <source>Move left</source>
+        <translation>向左移动</translation>
+    </message>
+    <message id="mouse_move_to_right_text">
+        <source>Move right</source>
+        <translation>向右移动</translation>
+    </message>
+    <message id="mouse_move_to_up_text">
+        <source>Move up</source>
+        <translation>向上移动</translation>
     </message>
     <message id="ms_device_name_text">
         <source>Mouse</source>

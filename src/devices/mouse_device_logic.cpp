@@ -4,6 +4,7 @@
 
 #include "hid/device_ids.h"
 #include "platform/folders.h"
+#include "platform/thread_name.h"
 #include "platform/trace.h"
 #include "profiles/document_paths.h"
 #include "profiles/json_document.h"
@@ -494,7 +495,10 @@ bool MouseDeviceLogic::OpenNotification(const std::string& path, int kind) {
   }
   NotificationThread& t = ThreadOf(kind);
   t.stop = false;
-  t.thread = std::thread([this, kind] { NotificationLoop(kind); });
+  t.thread = std::thread([this, kind] {
+    platform::NameThisThread("notify");
+    NotificationLoop(kind);
+  });
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "lighting/preview_thread.h"
 
+#include "platform/thread_name.h"
 #include "platform/trace.h"
 
 namespace zintor::lighting {
@@ -19,7 +20,10 @@ bool LightingPreviewThread::Start(RoundFn round) {
     std::lock_guard guard(lock_);
     stopRequested_ = false;
   }
-  thread_ = std::thread([this, round = std::move(round)] { Run(round); });
+  thread_ = std::thread([this, round = std::move(round)] {
+    platform::NameThisThread("preview");
+    Run(round);
+  });
   return true;
 }
 
@@ -39,13 +43,52 @@ bool LightingPreviewThread::Running() const {
   return thread_.joinable();
 }
 
+void LightingPreviewThread::Pause() {
+  std::unique_lock guard(lock_);
+  paused_ = true;
+  roundEnded_.wait(guard, [this] { return !inRound_; });
+}
+
+void LightingPreviewThread::Resume() {
+  {
+    std::lock_guard guard(lock_);
+    paused_ = false;
+  }
+  wake_.notify_all();
+}
+
+uint64_t LightingPreviewThread::Rounds() const {
+  std::lock_guard guard(lock_);
+  return rounds_;
+}
+
+bool LightingPreviewThread::Paused() const {
+  std::lock_guard guard(lock_);
+  return paused_;
+}
+
+bool LightingPreviewThread::Parked() const {
+  std::lock_guard guard(lock_);
+  return parked_;
+}
+
 void LightingPreviewThread::Run(const RoundFn& round) {
   std::unique_lock guard(lock_);
   auto stopped = [this] { return stopRequested_; };
   while (!wake_.wait_for(guard, kRoundWait, stopped)) {
+    if (paused_) {
+      parked_ = true;
+      wake_.wait(guard, [this] { return stopRequested_ || !paused_; });
+      parked_ = false;
+      continue;
+    }
+    inRound_ = true;
     guard.unlock();
     const bool reachable = round();
     guard.lock();
+    inRound_ = false;
+    ++rounds_;
+    roundEnded_.notify_all();
     if (!reachable && wake_.wait_for(guard, kIdleWait, stopped)) break;
   }
   guard.unlock();

@@ -37,14 +37,30 @@ class LightingPreviewThread {
   void Stop();
   bool Running() const;
 
+  // Holds the rounds. Pause is a barrier: it returns once no round is under
+  // way, and none starts until Resume. Not from a round.
+  void Pause();
+  void Resume();
+
+  // Rounds run so far, and whether the thread is parked in a pause: state a
+  // test can wait on.
+  uint64_t Rounds() const;
+  bool Parked() const;
+  bool Paused() const;
+
  private:
   void Run(const RoundFn& round);
 
   mutable std::mutex control_;  // Start and Stop one at a time; guards thread_
   std::thread thread_;
-  std::mutex lock_;  // guards stopRequested_
+  mutable std::mutex lock_;  // guards what follows
   std::condition_variable wake_;
+  std::condition_variable roundEnded_;
   bool stopRequested_ = false;
+  bool paused_ = false;
+  bool inRound_ = false;
+  bool parked_ = false;
+  uint64_t rounds_ = 0;
 };
 
 }  // namespace zintor::lighting

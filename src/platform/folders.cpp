@@ -41,9 +41,10 @@ std::string ExecutableFolder() {
   return executable.parent_path().string();
 }
 
-// How far above the executable a source tree's data/ may lie
-// (build/<preset>/tools/<program>/program).
-constexpr int kBuildTreeDepth = 6;
+// The folder a data folder must hold.
+constexpr std::string_view kDataMarker = "DefaultData";
+
+bool HoldsData(const std::string& folder) { return IsFolder(fs::path(folder) / kDataMarker); }
 
 }  // namespace
 
@@ -72,20 +73,43 @@ std::string UserFolder(std::string_view typeWord) {
   return folder;
 }
 
-std::string ProgramDataFolder() {
+DataFolderSearch FindProgramDataFolder() {
+  DataFolderSearch search;
+  auto tryFolder = [&search](const std::string& folder) {
+    search.tried.push_back(WithSlash(folder));
+    if (HoldsData(folder)) search.found = search.tried.back();
+    return search.found.has_value();
+  };
+  // A folder named explicitly is the only one looked at: quietly using
+  // another would hide the mistake.
   const std::string configured = Environment(std::string(kDataDirVariable).c_str());
-  if (!configured.empty()) return WithSlash(configured);
-  const std::string executableFolder = ExecutableFolder();
-  if (executableFolder.empty()) return "data/";
-  const fs::path installed = fs::path(executableFolder) / ".." / "share" / "zintor";
-  if (IsFolder(installed)) return WithSlash(installed.lexically_normal().string());
-  // Run from a build tree: the source tree's data/ lies a few folders up.
-  fs::path folder = executableFolder;
-  for (int level = 0; level < kBuildTreeDepth && folder.has_relative_path(); ++level) {
-    if (IsFolder(folder / "data" / "DefaultData")) return WithSlash((folder / "data").string());
-    folder = folder.parent_path();
+  if (!configured.empty()) {
+    tryFolder(configured);
+    return search;
   }
-  return WithSlash(installed.lexically_normal().string());
+  const std::string executableFolder = ExecutableFolder();
+  if (!executableFolder.empty() &&
+      tryFolder((fs::path(executableFolder) / ".." / "share" / "zintor").lexically_normal().string())) {
+    return search;
+  }
+#ifdef ZINTOR_SOURCE_DATA_DIR
+  // A build tree, wherever it lives, records the source tree it was configured from.
+  tryFolder(ZINTOR_SOURCE_DATA_DIR);
+#endif
+  return search;
+}
+
+std::string DataFolderMissingText(const DataFolderSearch& search) {
+  std::string text = "the program's data folder (with " + std::string(kDataMarker) + "/) was not found; looked in:";
+  for (const std::string& folder : search.tried) text += "\n  " + folder;
+  text += "\nSet " + std::string(kDataDirVariable) + " to the folder that holds it.";
+  return text;
+}
+
+std::string ProgramDataFolder() {
+  const DataFolderSearch search = FindProgramDataFolder();
+  if (search.found) return *search.found;
+  return search.tried.empty() ? std::string("data/") : search.tried.front();
 }
 
 std::string DefaultDataFolder() { return ProgramDataFolder() + "DefaultData/"; }

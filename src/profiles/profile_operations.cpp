@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/folders.h"
 #include "platform/trace.h"
 #include "profiles/basic_profiledata.h"
 #include "profiles/document_paths.h"
@@ -84,7 +85,14 @@ std::string ProfileResultText(const ProfileResult& result) {
     case ProfileStatus::NameTaken: text = "another profile has that name"; break;
     case ProfileStatus::BlankName: text = "a profile name cannot be blank"; break;
     case ProfileStatus::ListUnusable: text = "the profile list cannot be used"; break;
-    case ProfileStatus::DefaultsUnreadable: text = "the default settings cannot be read"; break;
+    case ProfileStatus::DefaultsUnreadable: {
+      text = "the default settings cannot be read";
+      if (!result.detail.empty()) text += ": " + result.detail;
+      // Usually the whole data folder is missing: say where it was looked for.
+      const platform::DataFolderSearch search = platform::FindProgramDataFolder();
+      if (!search.found) text += "\n" + platform::DataFolderMissingText(search);
+      return text;
+    }
     case ProfileStatus::FileMissing: text = "no such file"; break;
     case ProfileStatus::FileUnreadable: text = "the file cannot be read"; break;
     case ProfileStatus::NotASettingsDocument:
@@ -123,12 +131,10 @@ std::string ProfileOperations::NewIdentifier() const {
 
 bool ProfileOperations::WriteList() { return WriteJsonDocument(ListPath(), list_.ToDocument()); }
 
-Json::Value ProfileOperations::NewDocument(const std::string& name, const std::string& uuid) const {
+std::optional<Json::Value> ProfileOperations::NewDocument(const std::string& name, const std::string& uuid) const {
   Json::Value document = LoadJsonDocument(where_.defaultDocument);
-  if (!IsWritableSettingsDocument(document)) {
-    trace::Printf("default document %s cannot be used; the new profile starts empty", where_.defaultDocument.c_str());
-    document = Json::Value(Json::objectValue);
-  }
+  // A profile made from nothing would claim settings it does not carry.
+  if (!IsWritableSettingsDocument(document)) return std::nullopt;
   SetNames(document, name, uuid);
   return document;
 }
@@ -231,7 +237,9 @@ ProfileResult ProfileOperations::Open() {
   if (list_.Empty()) {
     list_ = ProfileList();
     const std::string name = list_.FreeNewName();
-    ProfileResult made = AddProfileDocument(name, NewDocument(name, {}));
+    std::optional<Json::Value> document = NewDocument(name, {});
+    if (!document) return Refused(ProfileStatus::DefaultsUnreadable, where_.defaultDocument);
+    ProfileResult made = AddProfileDocument(name, std::move(*document));
     if (!made.Ok()) return made;
     return {ProfileStatus::Done, list_.Selected(), {}};
   }
@@ -258,7 +266,9 @@ ProfileResult ProfileOperations::Add(std::optional<std::string> name) {
   if (list_.Size() >= kMaxProfiles) return Refused(ProfileStatus::LimitReached);
   std::string chosen;
   if (auto refused = CheckNewName(name, chosen, list_.FreeNewName())) return *refused;
-  return AddProfileDocument(chosen, NewDocument(chosen, {}));
+  std::optional<Json::Value> document = NewDocument(chosen, {});
+  if (!document) return Refused(ProfileStatus::DefaultsUnreadable, where_.defaultDocument);
+  return AddProfileDocument(chosen, std::move(*document));
 }
 
 ProfileResult ProfileOperations::Copy(int source, std::optional<std::string> name) {
@@ -392,7 +402,9 @@ ProfileResult ProfileOperations::Export(int index, const std::string& path) {
   Json::Value document;
   if (loaded.state == DocumentState::Missing) {
     // Not selected since it was made: it holds what the defaults hold.
-    document = NewDocument(entry.name, entry.uuid);
+    std::optional<Json::Value> defaults = NewDocument(entry.name, entry.uuid);
+    if (!defaults) return Refused(ProfileStatus::DefaultsUnreadable, where_.defaultDocument);
+    document = std::move(*defaults);
   } else if (loaded.state == DocumentState::Loaded && IsWritableSettingsDocument(loaded.root)) {
     document = std::move(loaded.root);
   } else {

@@ -108,7 +108,7 @@ class ProfileOperations {
   std::string NewIdentifier() const;
   bool WriteList();
   // The default document with the two name members set.
-  Json::Value NewDocument(const std::string& name, const std::string& uuid) const;
+  std::optional<Json::Value> NewDocument(const std::string& name, const std::string& uuid) const;
   // Writes `document` as the settings document of a new profile, then the
   // list naming it; the document is removed again when the list cannot be written.
   ProfileResult AddProfileDocument(const std::string& name, Json::Value document);

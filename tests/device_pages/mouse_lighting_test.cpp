@@ -212,10 +212,14 @@ TEST_F(MouseLighting, ThePreviewThreadStepsOnlyWhileTheMouseCanBeReached) {
   const ZoneColour first = device->GetZoneColour(0);
   EXPECT_TRUE(QTest::qWaitFor([&] { return device->GetZoneColour(0) != first; }, 5000)) << "breathing";
 
+  // Rounds go on but change nothing: once a round that began after the
+  // change has ended, two more leave the zones as they are.
   auto frozen = [&] {
-    QTest::qWait(30);  // a round under way ends
+    const lighting::LightingPreviewThread& thread = device->LightingThread();
+    const uint64_t start = thread.Rounds();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return thread.Rounds() >= start + 2; }, 5000));
     const std::vector<ZoneColour> now = Zones();
-    QTest::qWait(60);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return thread.Rounds() >= start + 4; }, 5000));
     return Zones() == now;
   };
   device->Logic().Transport().SetThreadPaused(true);
@@ -243,7 +247,7 @@ TEST_F(MouseLighting, APressOnTheMouseLightsTheReactiveZones) {
   Connect();
   ASSERT_TRUE(OpenNotifications());
   // Held still so that each step below is the only one.
-  device->Logic().Transport().SetThreadPaused(true);
+  device->PauseLighting();
   device->StepLighting();
   EXPECT_EQ(device->GetZoneColour(0).intensity, 0);
   mouse->Notify(0x0403);
@@ -281,8 +285,7 @@ TEST_F(MouseLighting, ForeignValuesFromTheMouseAreHeldToTheirTables) {
 TEST_F(MouseLighting, ForeignValuesFromTheDocumentAreHeldToTheirTables) {
   Connect();
   // Held still: the page shows the still picture of each change.
-  device->Logic().Transport().SetThreadPaused(true);
-  QTest::qWait(20);  // a round under way ends
+  device->PauseLighting();
   // A hand-written profile: a mode index past every list, levels past 4.
   UseProfileLighting(Light(200, 9, 77, 1, 2, 3));
   const lighting::PreviewSettings shown = device->Preview().Settings();

@@ -8,6 +8,7 @@
 
 #include "page_fixture.h"
 #include "profiles/json_document.h"
+#include "shell/ui/combo.h"
 #include "shell/ui/container.h"
 #include "shell/ui/list.h"
 #include "shell/profile_panel/device_profile_ui.h"
@@ -50,7 +51,13 @@ TEST_F(MousePage, ShowsTheSettingsReadFromTheMouse) {
   EXPECT_EQ(Find<ui::Control>("DPI_color_option_", 2)->BkColour(), 0xFF0000FFu);
   EXPECT_TRUE(Find<Option>("polling_rate_option_", 3)->IsSelected());
   EXPECT_TRUE(Find<Option>("Silent_Altitude_option_", 1)->IsSelected());
-  EXPECT_EQ(Find<ui::Slider>(QStringLiteral("Dormancy_slider"))->Value(), 5);
+  auto* sleep = Find<ui::Combo>(QStringLiteral("Dormancy_combo_timeSelect"));
+  EXPECT_EQ(sleep->CurrentIndex(), sleep->FindUserData(QStringLiteral("5")));
+  EXPECT_GE(sleep->CurrentIndex(), 0);
+  // No slider without a name beside it: the choices and combos say it all.
+  for (const char* spare : {"polling_rate_slider", "Dormancy_slider", "Key_Delay_slider"}) {
+    EXPECT_EQ(window->FindControl(QString::fromLatin1(spare)), nullptr) << spare;
+  }
   // Deep sleep is a receiver's matter.
   EXPECT_FALSE(Find<ui::Control>(QStringLiteral("deep_sleep_Layout"))->IsVisible());
   // Key captions: name and assignment, and one row per key in the list.
@@ -131,8 +138,15 @@ TEST_F(MousePage, SetDpiThroughThePage) {
   const Json::Value document = profiles::LoadJsonDocument(device->Logic().CurrentDocumentPath());
   EXPECT_EQ(document["Device"][0]["DPIStages"]["StageDPIs"][1]["StageDPIX"].asInt(), 30);
 
-  // A typed value is raised to the next 50; a slider value goes the same way.
+  // Opening another stage's edit makes that stage the active one on the
+  // mouse too, as its radio does: page and mouse agree.
+  EXPECT_EQ(MouseRecord()[12], 1);
   Click(Find<ui::Edit>("DPI_edit_", 2)->LineEdit());
+  EXPECT_TRUE(Find<Option>("DPI_select_check_", 2)->IsSelected());
+  EXPECT_FALSE(Find<Option>("DPI_select_check_", 1)->IsSelected());
+  EXPECT_EQ(MouseRecord()[12], 2);
+  EXPECT_EQ(device->Logic().ActiveStage(), 2);
+  // A typed value is raised to the next 50; a slider value goes the same way.
   Find<ui::Edit>("DPI_edit_", 2)->SetText(QStringLiteral("2430"));
   Find<ui::Edit>("DPI_edit_", 2)->Notify(QStringLiteral("killfocus"));
   EXPECT_EQ(Find<ui::Edit>("DPI_edit_", 2)->Text(), QStringLiteral("2450"));
@@ -224,6 +238,18 @@ TEST_F(SecondReceiverPage, ReportRatesFourAndFiveOnlyOnTheSecondReceiver) {
   EXPECT_EQ(MouseRecord()[11], before);
   const Json::Value document = profiles::LoadJsonDocument(device->Logic().CurrentDocumentPath());
   EXPECT_EQ(document["Device"][0]["SystemStages"]["ReportSelectItem24K"].asInt(), 5);
+}
+
+// A skin may add "polling_rate_slider": it runs over the choices shown.
+TEST_F(SecondReceiverPage, AReportRateSliderSpansTheChoicesShown) {
+  auto* slider = new ui::Slider;
+  slider->SetName(QStringLiteral("polling_rate_slider"));
+  Find<ui::Container>(QStringLiteral("mouse_device_seting_layout"))->Add(slider);
+  device->ShowSettings();
+  EXPECT_EQ(slider->Maximum(), 3) << "four choices before the mouse is read";
+  Connect();
+  EXPECT_EQ(slider->Minimum(), 0);
+  EXPECT_EQ(slider->Maximum(), 5);
 }
 
 TEST_F(ReceiverPage, ALostLinkWritesNothingAndKeepsThePage) {

@@ -10,7 +10,7 @@ namespace zintor::hid {
 namespace {
 
 std::vector<uint8_t> ReadDescriptor(const std::string& name) {
-  std::ifstream in(std::string(ZINTOR_SHARED_DIR) + "/hid-descriptors/" + name, std::ios::binary);
+  std::ifstream in(std::string(ZINTOR_TEST_DATA_DIR) + "/hid-descriptors/" + name, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -63,7 +63,7 @@ TEST(ReportDescriptor, RealDescriptorsGiveTheirCollectionsAndLengths) {
 }
 
 TEST(ReportDescriptor, EveryRealDescriptorButTheMalformedOneParses) {
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(ZINTOR_SHARED_DIR) + "/hid-descriptors")) {
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(ZINTOR_TEST_DATA_DIR) + "/hid-descriptors")) {
     if (entry.path().extension() != ".bin") continue;
     const std::string name = entry.path().filename().string();
     std::string error;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace zintor::monitor {
 namespace {
@@ -19,15 +21,27 @@ class CountingTargets final : public SyncTargets {
   }
 };
 
+// Waits, with a bound, until `done`.
+template <typename Done>
+bool WaitUntil(Done done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
 TEST(LightingSyncWorker, GivesTheColourToParticipantsOnly) {
   CountingTargets targets;
   LightingSyncWorker worker(targets);
   worker.SetSettings({1, 4, 9, 0, 0, 1, 2, 3});  // steady, a step every pass
   worker.Start();
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  // Idle means it asked for participants and found none.
+  ASSERT_TRUE(WaitUntil([&] { return worker.Idle(); }));
   EXPECT_EQ(targets.applied, 0);
   targets.participant = true;
-  while (targets.applied == 0) std::this_thread::yield();
+  ASSERT_TRUE(WaitUntil([&] { return targets.applied > 0; }));
   EXPECT_EQ(targets.last, PackZoneColour(1, 2, 3, 255));
   worker.Stop();
 }
@@ -36,8 +50,11 @@ TEST(LightingSyncWorker, StopWakesAnIdleWorker) {
   CountingTargets targets;
   LightingSyncWorker worker(targets);
   worker.Start();
-  std::this_thread::sleep_for(std::chrono::milliseconds(5));  // now in its one-second idle wait
-  worker.Stop();  // must not wait out the second (a hang here fails the run)
+  ASSERT_TRUE(WaitUntil([&] { return worker.Idle(); }));
+  const auto before = std::chrono::steady_clock::now();
+  worker.Stop();
+  // Far less than the idle second it would otherwise wait out.
+  EXPECT_LT(std::chrono::steady_clock::now() - before, LightingSyncWorker::kIdle / 2);
   EXPECT_EQ(targets.applied, 0);
 }
 

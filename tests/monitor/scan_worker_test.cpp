@@ -6,6 +6,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "sim/sim_backend.h"
@@ -108,19 +109,72 @@ TEST_F(ScanWorkerTest, AFailedListingIsTriedAgain) {
   EXPECT_TRUE(events_.WaitFor({"bound 7", "bound 6", "first pass"}));
 }
 
+// Waits, with a bound, until `done`.
+template <typename Done>
+bool WaitUntil(Done done) {
+  const auto until = std::chrono::steady_clock::now() + 10s;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(1ms);
+  }
+  return true;
+}
+
 TEST_F(ScanWorkerTest, ChangesWhileAsleepAreReportedOnResume) {
   auto mouse = std::make_shared<sim::SimMouse>("mouse", sim::MouseModel::Cable, 0x0103);
   sim_->Add(mouse);
-  ScanWorker worker(discovery_, Reports(), 2ms);
+  ScanWorker worker(discovery_, Reports(), 1ms);
   worker.Start();
   ASSERT_TRUE(events_.WaitFor({"bound 5", "bound 4", "first pass"}));
+  // Pause returns with no pass under way: the unplug after it is seen by no
+  // pass before Resume, whatever the passes in flight were doing.
   worker.Pause();
-  std::this_thread::sleep_for(10ms);  // let a pass in flight finish
+  const uint64_t passes = worker.Passes();
   mouse->Unplug();
-  std::this_thread::sleep_for(20ms);
+  ASSERT_TRUE(WaitUntil([&] { return worker.Parked(); }));
+  EXPECT_EQ(worker.Passes(), passes);
   EXPECT_EQ(events_.Snapshot().size(), 3u);
   worker.Resume();
   EXPECT_TRUE(events_.WaitFor({"bound 5", "bound 4", "first pass", "lost 4", "lost 5"}));
+}
+
+// A pass that waits for the interface thread lets a pause return; once its
+// report is handled, it goes on only after Resume.
+TEST_F(ScanWorkerTest, APassWaitingForTheInterfaceThreadHoldsUntilResume) {
+  sim_->Add(std::make_shared<sim::SimMouse>("mouse", sim::MouseModel::Cable, 0x0103));
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool reportWaiting = false, reportHandled = false;
+  ScanWorker* self = nullptr;
+  ScanWorker worker(discovery_,
+                    {[&](int slot) {
+                       self->AwaitInterface(true);
+                       std::unique_lock lock(mutex);
+                       reportWaiting = true;
+                       changed.notify_all();
+                       changed.wait(lock, [&] { return reportHandled; });
+                       lock.unlock();
+                       self->AwaitInterface(false);
+                       events_.Add("bound " + std::to_string(slot));
+                     },
+                     [&](int slot) { events_.Add("lost " + std::to_string(slot)); }, nullptr},
+                    1ms);
+  self = &worker;
+  worker.Start();
+  {
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(changed.wait_for(lock, 10s, [&] { return reportWaiting; }));
+  }
+  worker.Pause();  // hangs here if it waited for the report
+  {
+    std::lock_guard lock(mutex);
+    reportHandled = true;
+  }
+  changed.notify_all();
+  ASSERT_TRUE(WaitUntil([&] { return worker.Parked(); }));
+  EXPECT_TRUE(events_.Snapshot().empty()) << "the pass went on while paused";
+  worker.Resume();
+  EXPECT_TRUE(events_.WaitFor({"bound 5", "bound 4"}));
 }
 
 TEST_F(ScanWorkerTest, StopWakesAWorkerInALongPeriodOrAsleep) {

@@ -63,17 +63,34 @@ TEST(FoldersTest, UnsetOrRelativeXdgDataHomeFallsBackToHomeLocalShare) {
   EXPECT_TRUE(IsFolder(home.Path() + ".local/share/Pyrel Device/mouse"));
 }
 
-TEST(FoldersTest, DataFolderFromEnvironmentOrFoundBesideTheBuildTree) {
+TEST(FoldersTest, DataFolderFromEnvironmentOrTheSourceTreeOfTheBuild) {
   {
-    ScopedEnvironment data("ZINTOR_DATA_DIR", "/opt/zintor-data");
-    EXPECT_EQ(ProgramDataFolder(), "/opt/zintor-data/");
-    EXPECT_EQ(DefaultDataFolder(), "/opt/zintor-data/DefaultData/");
+    TempFolder data;
+    std::filesystem::create_directory(data / "DefaultData");
+    ScopedEnvironment variable("ZINTOR_DATA_DIR", data.Path().c_str());
+    EXPECT_EQ(ProgramDataFolder(), data.Path());
+    EXPECT_EQ(DefaultDataFolder(), data / "DefaultData/");
   }
-  // Without the variable this test program, which lives in the build tree,
-  // finds the source tree's data folder.
+  // Without the variable this test program, which lives in a build tree,
+  // finds the data folder of the source tree the build was configured from.
   ScopedEnvironment data("ZINTOR_DATA_DIR", nullptr);
-  EXPECT_TRUE(std::filesystem::equivalent(ProgramDataFolder(), ZINTOR_DATA_DIR));
+  const DataFolderSearch search = FindProgramDataFolder();
+  ASSERT_TRUE(search.found);
+  EXPECT_TRUE(std::filesystem::equivalent(*search.found, ZINTOR_DATA_DIR));
   EXPECT_TRUE(IsFolder(DefaultDataFolder()));
+}
+
+TEST(FoldersTest, AFolderWithoutTheDataIsReportedWithTheVariableToSet) {
+  TempFolder empty;
+  ScopedEnvironment variable("ZINTOR_DATA_DIR", empty.Path().c_str());
+  const DataFolderSearch search = FindProgramDataFolder();
+  EXPECT_FALSE(search.found);
+  // The folder named explicitly is the only one tried: another would hide the mistake.
+  EXPECT_EQ(search.tried, std::vector<std::string>{empty.Path()});
+  const std::string text = DataFolderMissingText(search);
+  EXPECT_NE(text.find(empty.Path()), std::string::npos) << text;
+  EXPECT_NE(text.find("ZINTOR_DATA_DIR"), std::string::npos) << text;
+  EXPECT_EQ(ProgramDataFolder(), empty.Path());
 }
 
 TEST(FoldersTest, FolderOfKeepsTheFinalSlash) {

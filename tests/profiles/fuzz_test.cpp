@@ -131,8 +131,8 @@ class FuzzTest : public ::testing::Test {
 };
 
 TEST_F(FuzzTest, TheJsonParserTestSuiteNeverCrashesTheLoader) {
-  const std::filesystem::path corpus = std::filesystem::path(ZINTOR_SHARED_DIR) / "json-corpus";
-  if (!std::filesystem::is_directory(corpus)) GTEST_SKIP() << "no corpus at " << corpus;
+  const std::filesystem::path corpus = std::filesystem::path(ZINTOR_TEST_DATA_DIR) / "json-corpus";
+  ASSERT_TRUE(std::filesystem::is_directory(corpus)) << "no corpus at " << corpus;
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
     const std::string name = entry.path().filename().string();

@@ -356,12 +356,29 @@ TEST_F(ProfileOperationsTest, ResetRestoresTheDefaultsButKeepsTheHeadsetsOwnEqua
 }
 
 TEST_F(ProfileOperationsTest, ResetWithoutReadableDefaultsLeavesTheProfile) {
+  WriteFile(Open().DocumentPath(0), R"({"Device":[{"KeyList":[]}],"profilename":"Profile1"})");
   WriteFile(elsewhere_ / "mouse.Json", "{ broken");
   ProfileOperations operations({folder_.Path(), elsewhere_ / "mouse.Json", "mouse"}, FrozenTime);
-  ASSERT_TRUE(operations.Open().Ok());
-  WriteFile(operations.DocumentPath(0), R"({"Device":[{"KeyList":[]}],"profilename":"Profile1"})");
   const auto before = Snapshot();
   EXPECT_EQ(operations.Reset(0).status, ProfileStatus::DefaultsUnreadable);
+  EXPECT_EQ(Snapshot(), before);
+}
+
+// Without defaults there is no new profile at all, never an empty one.
+TEST_F(ProfileOperationsTest, NoProfileIsMadeWithoutReadableDefaults) {
+  const std::string missing = elsewhere_ / "mouse.Json";
+  {
+    ProfileOperations operations({folder_.Path(), missing, "mouse"}, FrozenTime);
+    const ProfileResult opened = operations.Open();
+    EXPECT_EQ(opened.status, ProfileStatus::DefaultsUnreadable);
+    EXPECT_EQ(opened.detail, missing);
+    EXPECT_TRUE(Snapshot().empty());
+  }
+  WithProfiles({"A"});
+  const auto before = Snapshot();
+  ProfileOperations operations({folder_.Path(), missing, "mouse"}, FrozenTime);
+  EXPECT_EQ(operations.Add("B").status, ProfileStatus::DefaultsUnreadable);
+  EXPECT_EQ(operations.Add(std::nullopt).status, ProfileStatus::DefaultsUnreadable);
   EXPECT_EQ(Snapshot(), before);
 }
 

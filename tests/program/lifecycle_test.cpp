@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QTest>
 #include <thread>
 
 #include "main_window_fixture.h"
@@ -11,6 +13,7 @@
 #include "shell/monitor/sync_effect.h"
 #include "lighting/lighting_kind.h"
 #include "lighting/same_mode.h"
+#include "platform/thread_name.h"
 #include "shell/ui/button.h"
 #include <tuple>
 #include <atomic>
@@ -21,7 +24,20 @@ namespace {
 using app::Family;
 using sim::MouseModel;
 
-int ThreadCount() { return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size()); }
+// The program's own threads; the libraries' (Qt's, the sanitizers') come and go as they please.
+int ThreadCount() {
+  int count = 0;
+  const QDir tasks(QStringLiteral("/proc/self/task"));
+  for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+    if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith(platform::kThreadNamePrefix.data())) ++count;
+  }
+  return count;
+}
+
+// Asleep and parked: the scan has seen nothing since the pause, and the
+// reports queued before it wait for wake-up.
+bool ScanParked(const app::CMainWnd& window) { return window.Monitor()->Scan().Parked(); }
 
 TEST_F(MainWindowTest, WhileAsleepNothingIsAttachedOrDetachedUntilWakeUp) {
   auto mouse = Plug(MouseModel::Cable);
@@ -32,7 +48,8 @@ TEST_F(MainWindowTest, WhileAsleepNothingIsAttachedOrDetachedUntilWakeUp) {
   EXPECT_FALSE(window->Awake());
   EXPECT_FALSE(Mouse()->LightingControl()) << "nobody drives the lighting while asleep";
   mouse->Unplug();
-  RunFor(150);  // many scan periods
+  ASSERT_TRUE(RunUntil([&] { return ScanParked(*window); }));
+  QCoreApplication::processEvents();
   EXPECT_TRUE(Mouse()->IsConnected()) << "nothing is scanned while asleep";
 
   window->OnSystemSleep(false);
@@ -42,7 +59,8 @@ TEST_F(MainWindowTest, WhileAsleepNothingIsAttachedOrDetachedUntilWakeUp) {
 
   window->OnSystemSleep(true);
   mouse->Plug();
-  RunFor(150);
+  ASSERT_TRUE(RunUntil([&] { return ScanParked(*window); }));
+  QCoreApplication::processEvents();
   EXPECT_FALSE(Mouse()->IsConnected());
   window->OnSystemSleep(false);
   ASSERT_TRUE(RunUntil([&] { return Ready(Mouse()); })) << "and one that came meanwhile is attached";
@@ -153,8 +171,18 @@ TEST_F(MainWindowTest, TheLightingPreviewIsStillWhileTheWindowIsHidden) {
   window->HideToTray();
   Item(0)->StartItemTimer(app::item_timer::kFirstContact, 1);
   ASSERT_TRUE(RunUntil([&] { return !Item(0)->IsTimerRunning(app::item_timer::kFirstContact); }));
-  RunFor(50);
+  QCoreApplication::processEvents();
   EXPECT_FALSE(Mouse()->LightingThreadRunning());
+}
+
+TEST_F(MainWindowTest, EscapeLeavesTheMainWindowAlone) {
+  Open();
+  ASSERT_TRUE(RunUntil([&] { return window->isVisible(); }));
+  // Without a tray, closing would end the program: Escape must not close.
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  RunFor(20);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(window->IsShutDown());
 }
 
 TEST_F(MainWindowTest, ShutdownWithADeviceAttachedEndsEveryThread) {
@@ -173,7 +201,7 @@ TEST_F(MainWindowTest, ShutdownWithADeviceAttachedEndsEveryThread) {
   // A device plugged in now is not seen any more.
   mouse->Unplug();
   mouse->Plug();
-  RunFor(100);
+  QCoreApplication::processEvents();  // no worker is left to report it
   EXPECT_FALSE(Mouse()->IsConnected());
   window.reset();
   EXPECT_EQ(ThreadCount(), before);
@@ -185,7 +213,11 @@ TEST_F(MainWindowTest, ShutdownWhileTheScanWaitsForTheInterfaceThreadDoesNotHang
   Open();
   // Without running the event loop, the first binding waits for the
   // interface thread, which stops the monitor instead of handling it.
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!window->Monitor()->Scan().WaitsForInterface() && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(window->Monitor()->Scan().WaitsForInterface());
   window->Shutdown();
   EXPECT_EQ(ThreadCount(), before);
   EXPECT_FALSE(Mouse()->IsConnected());

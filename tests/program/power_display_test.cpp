@@ -44,22 +44,42 @@ TEST_F(PowerDisplay, AMouseBlockShowsLevelConnectionAndCharge) {
     EXPECT_EQ(Part("device_wuxian_logo_text")->IsVisible(), c.receiver != 0);
     EXPECT_EQ(Part("device_youxian_logo_text")->IsVisible(), c.receiver == 0);
     EXPECT_EQ(Image("device_wuxian_logo"), "power/WIFI_normal.png");
-    EXPECT_EQ(Image("device_power_status"), "power/powering.png");
-    EXPECT_EQ(Image("device_powering_status"), "power/powering.png");
+    // The bolt shows while charging (state 1) only.
+    EXPECT_EQ(Image("device_powering_status"), "power/charging.png");
+    EXPECT_EQ(Part("device_powering_status")->IsVisible(), c.charge == 1) << int(c.charge);
     EXPECT_FALSE(Part("device_powering_status_text")->IsVisible());
     EXPECT_TRUE(Part("device_power_value")->IsVisible());
   }
 }
 
+TEST_F(PowerDisplay, TheSymbolShowsTheLevel) {
+  display->SetFamily(2, 0);
+  const std::vector<std::pair<uint8_t, const char*>> levels = {
+      {0, "battery_empty"}, {1, "battery_low"}, {10, "battery_low"}, {11, "battery_1"}, {20, "battery_1"},
+      {35, "battery_1"},    {36, "battery_2"},  {60, "battery_2"},   {61, "battery_3"}, {85, "battery_3"},
+      {86, "powering"},     {100, "powering"},  {255, "powering"}};
+  for (const auto& [level, image] : levels) {
+    const uint8_t block[] = {level, 0, 0, 1};
+    display->UpdatePower(block);
+    EXPECT_EQ(Image("device_power_status"), QStringLiteral("power/%1.png").arg(QString::fromLatin1(image))) << int(level);
+  }
+  // Every symbol is in the skin.
+  for (const auto& [level, image] : levels) {
+    EXPECT_NE(context.Image(QStringLiteral("power/%1.png").arg(QString::fromLatin1(image))), nullptr) << image;
+  }
+  EXPECT_NE(context.Image(QStringLiteral("power/charging.png")), nullptr);
+}
+
 TEST_F(PowerDisplay, AnotherChargeStateChangesOnlyTheLevel) {
   display->SetFamily(2, 0);
   Part("device_powering_status_text")->SetVisible(true);
-  Part("device_power_status")->SetBkImage(QString());
+  Part("device_powering_status")->SetVisible(true);
   const uint8_t block[] = {42, 3, 0, 0};
   display->UpdatePower(block);
   EXPECT_EQ(Part("device_power_value")->Text(), QStringLiteral("42%"));
+  EXPECT_EQ(Image("device_power_status"), QStringLiteral("power/battery_2.png"));
   EXPECT_TRUE(Part("device_powering_status_text")->IsVisible());
-  EXPECT_TRUE(Image("device_power_status").isEmpty());
+  EXPECT_TRUE(Part("device_powering_status")->IsVisible());
 }
 
 TEST_F(PowerDisplay, AMousePadShowsThePhoneOnIt) {

@@ -1,7 +1,9 @@
 // zintor as a user starts it, on the simulated mouse, drawing offscreen.
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -116,6 +118,17 @@ TEST_F(Program, AWrongCommandLineIsAUsageError) {
   EXPECT_NE(zintor.Output(true).find("usage: zintor"), std::string::npos);
 }
 
+TEST_F(Program, WithoutItsDataFolderItNamesTheFoldersTriedAndTheVariable) {
+  auto env = Environment();
+  env["ZINTOR_DATA_DIR"] = dir / "no-data";
+  Process zintor(Line({"--screenshot", dir / "main.png", "--only-sim", "--sim", "mouse"}), env, dir, "zintor");
+  EXPECT_EQ(zintor.Wait(30s), 1);
+  const std::string error = zintor.Output(true);
+  EXPECT_NE(error.find(dir / "no-data/"), std::string::npos) << error;
+  EXPECT_NE(error.find("Set ZINTOR_DATA_DIR"), std::string::npos) << error;
+  EXPECT_FALSE(std::filesystem::exists(dir / "main.png"));
+}
+
 TEST_F(Program, AScreenshotShowsTheMainWindowWithTheSimulatedMouseSelected) {
   const std::string picture = dir / "main.png";
   Process zintor(Line({"--only-sim", "--sim", "mouse", "--screenshot", picture, "--after", "1500"}),
@@ -154,6 +167,33 @@ TEST_F(Program, ASecondInstanceBringsTheFirstOneUpAndLeaves) {
   const std::string trace = first.Output(true);
   EXPECT_NE(trace.find("device monitor: workers stopped"), std::string::npos);
   EXPECT_NE(trace.find("main window: shut down"), std::string::npos);
+}
+
+TEST_F(Program, WithoutASessionBusASecondInstanceReachesTheFirstThroughItsSocket) {
+  auto env = Environment();  // no session bus
+  env["ZINTOR_TRACE"] = "1";
+  Process first(Line({"--demo", "--only-sim", "--report-startup"}), env, dir, "first");
+  ASSERT_TRUE(first.WaitForOutput("first device page shown", 60s)) << first.Output(true);
+
+  Process second(Line({"--demo", "--only-sim"}), env, dir, "second");
+  EXPECT_EQ(second.Wait(30s), 0) << second.Output() << second.Output(true);
+  EXPECT_NE(second.Output().find("its window comes to the front"), std::string::npos) << second.Output();
+  EXPECT_TRUE(first.WaitForOutput("instance socket: MSG_INSTANCE", 10s, true)) << first.Output(true);
+  first.Signal(SIGTERM);
+  EXPECT_EQ(first.Wait(30s), 0);
+}
+
+TEST_F(Program, AnInstanceThatCannotBeReachedIsSaidPlainly) {
+  // Something holds the lock but does not answer on the socket.
+  const std::string lock = dir / "Pyrel Device.lock";
+  const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+  Process second(Line({"--demo", "--only-sim"}), Environment(), dir, "second");
+  EXPECT_EQ(second.Wait(30s), 1);
+  EXPECT_NE(second.Output().find("cannot be reached"), std::string::npos) << second.Output();
+  EXPECT_EQ(second.Output().find("comes to the front"), std::string::npos) << second.Output();
+  ::close(fd);
 }
 
 }  // namespace

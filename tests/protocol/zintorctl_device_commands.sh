@@ -27,3 +27,28 @@ if message=$("$zintorctl" --only-sim --sim mouse-receiver:linked=0 status 2>&1);
   echo "status succeeded without a linked mouse"; exit 1
 fi
 grep -q "link check failed" <<<"$message" || { echo "$message"; exit 1; }
+
+# The simulator's faults from the command line, each on the report named:
+# the command's failure names the protocol's outcome. Report 1 is CmdOpen,
+# report 2 the information read.
+expect_failure() {  # fault, text expected on standard error
+  local status=0 message
+  message=$("$zintorctl" --only-sim --sim "mouse:fault=$1" info 2>&1 >/dev/null) || status=$?
+  [[ $status == 1 && "$message" == *"$2"* ]] || { echo "fault=$1: status $status: $message"; exit 1; }
+}
+expect_failure noreply@2 "did not reply (result 0)"
+expect_failure status:ff@2 "(result -102)"
+expect_failure status:fe@2 "(result -103)"
+expect_failure writefail@2 "(result -1)"
+# A fault on a later report leaves the earlier ones alone: the read succeeds.
+"$zintorctl" --only-sim --sim "mouse:fault=noreply@4" info >/dev/null
+# Through a receiver the link check comes first: a refused one is a lost link.
+status=0; message=$("$zintorctl" --only-sim --sim "mouse-receiver:fault=status:ff" info 2>&1) || status=$?
+[[ $status == 1 && "$message" == *"link check failed"* ]] || { echo "receiver: $status: $message"; exit 1; }
+# A wrong fault text is a usage error naming the option; --help lists them.
+status=0; message=$("$zintorctl" --only-sim --sim "mouse:fault=badcrc@3+stale@2" info 2>&1) || status=$?
+[[ $status == 2 && "$message" == *"fault=badcrc@3+stale@2"* ]] || { echo "bad text: $status: $message"; exit 1; }
+help=$("$zintorctl" --help 2>&1)
+for option in "fault=" "state=FILE" "battery=0-100" "status:ff" "unplug"; do
+  [[ "$help" == *"$option"* ]] || { echo "--help does not list $option"; exit 1; }
+done

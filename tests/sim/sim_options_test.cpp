@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "protocol/command_codes.h"
+#include "sim/fault_option.h"
 #include "sim/sim_mouse.h"
 
 namespace zintor::sim {
@@ -49,12 +51,46 @@ TEST(SimOptions, RefusedWithAReason) {
       {"mouse:state=", "state needs a file name"},
       {"mouse:battery", "not key=value"},
       {"keyboard", "unknown simulated device"},
+      {"mouse:fault=late", "unknown fault 'late'"},
+      {"mouse:fault=", "unknown fault ''"},
+      {"mouse:fault=noreply@0", "'@0' is not a report number"},
+      {"mouse:fault=noreply@x", "'@x' is not a report number"},
+      {"mouse:fault=badcrc@3+stale@2", "report 2 is not after"},
+      {"mouse:fault=slow:0", "slow needs milliseconds"},
   };
   for (const auto& [text, reason] : cases) {
     std::string error;
     EXPECT_FALSE(Create(text, &error)) << text;
     EXPECT_NE(error.find(reason), std::string::npos) << text << ": " << error;
   }
+}
+
+TEST(SimOptions, FaultsFallOnTheReportsNamed) {
+  using std::chrono::milliseconds;
+  std::string error;
+  const auto steps = ParseFaultOption("noreply@3+status:ff+slow:900@6+unplug", &error);
+  ASSERT_TRUE(steps) << error;
+  const std::vector<SimFault> expected = {SimFault::None,     SimFault::None, SimFault::NoReply, SimFault::StatusFF,
+                                          SimFault::None,     SimFault::SlowReply, SimFault::Unplug};
+  ASSERT_EQ(steps->size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ((*steps)[i].fault, expected[i]) << i;
+  EXPECT_EQ((*steps)[5].delay, milliseconds(900));
+  EXPECT_EQ((*steps)[6].delay, kDefaultSlowReply);
+
+  // On the simulated mouse: the third report gets no reply, the others do.
+  auto mouse = std::dynamic_pointer_cast<SimMouse>(Create("mouse:fault=noreply@3", &error));
+  ASSERT_TRUE(mouse) << error;
+  auto endpoint = mouse->Connect(mouse->CommandInterface(), mouse->CommandCollection());
+  std::vector<bool> answered;
+  for (int report = 1; report <= 4; ++report) {
+    protocol::Report request{};
+    request[protocol::kOffsetReportId] = protocol::kCommandReportId;
+    request[protocol::kOffsetCommand] = protocol::kCmdOpen;
+    ASSERT_TRUE(mouse->Receive(mouse->CommandInterface(), mouse->CommandCollection(), request));
+    answered.push_back(endpoint->Pop(200).has_value());
+  }
+  EXPECT_EQ(answered, (std::vector<bool>{true, true, false, true}));
+  mouse->Disconnect(endpoint.get());
 }
 
 }  // namespace

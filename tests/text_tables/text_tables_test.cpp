@@ -97,7 +97,11 @@ LayoutTexts ReadLayouts() {
       } else if (!sample && !text.isEmpty() && xml.name() != QLatin1String("Window")) {
         out.plainWords.push_back(shown + ": " + text);
       }
-      if (const QString tip = attribute("tooltip"); LooksLikeTextKey(tip)) out.keys.emplace(tip, shown);
+      if (const QString tip = attribute("tooltip"); LooksLikeTextKey(tip)) {
+        out.keys.emplace(tip, shown);
+      } else if (!sample && !tip.isEmpty()) {
+        out.plainWords.push_back(shown + ": " + tip);
+      }
     }
     EXPECT_FALSE(xml.hasError()) << shown.toStdString() << ": " << xml.errorString().toStdString();
   }
@@ -114,7 +118,7 @@ TEST(TextTables, TheProgramsLayoutsShowNoWordThatIsNotAKey) {
   // Numbers with their units, single component letters and the product's
   // name read the same in every language.
   static const QRegularExpression kSame(
-      QStringLiteral("^(Pyrel Device|[RGB]|[-+]?[0-9.]+ ?(ms|Hz|min|%|DPI)?|[^A-Za-z]*)$"));
+      QStringLiteral("^(Pyrel Device|[RGB]|([-+]?[0-9.]+ ?)?(ms|Hz|min|%|DPI)|[^A-Za-z]*)$"));
   for (const QString& word : ReadLayouts().plainWords) {
     const QString text = word.mid(word.indexOf(": ") + 2);
     EXPECT_TRUE(kSame.match(text).hasMatch()) << word.toStdString() << ": make it a text key";

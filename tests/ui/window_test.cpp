@@ -111,6 +111,33 @@ TEST_F(UiTest, MenuIsBuiltFromItsLayoutWithTranslatedItems) {
   popup->close();
 }
 
+TEST_F(UiTest, AMenuTakesTheSkinsColoursAndTheInterfaceScale) {
+  context_.SetFont(7, FontSpec{"", 12});
+  Write("menu.xml", R"(<Menu bkcolor="#FF204060" textcolor="#FFE0E0E0" font="7" bogus="1">
+      <MenuItem name="exit" text="Exit"/>
+      <Menu name="more" text="More"><MenuItem name="a" text="A"/></Menu>
+    </Menu>)");
+  auto pixelAt = [](QMenu& menu, const QPoint& point) {
+    menu.ensurePolished();
+    menu.adjustSize();
+    return menu.grab().toImage().pixel(point);
+  };
+  Diagnostics diagnostics;
+  auto small = BuildMenu(context_, "menu.xml", diagnostics);
+  ASSERT_NE(small, nullptr);
+  ASSERT_EQ(diagnostics.size(), 1u) << "the unknown attribute";
+  EXPECT_EQ(small->font().pixelSize(), 12);
+  // Inside the border, right of the text: the skin's background, not the desktop's.
+  const QPoint inside(small->sizeHint().width() - 4, small->sizeHint().height() / 2);
+  EXPECT_EQ(pixelAt(*small, inside) & 0xFFFFFF, 0x204060u);
+
+  ASSERT_TRUE(context_.SetScaleAll(144));
+  auto large = BuildMenu(context_, "menu.xml", diagnostics);
+  EXPECT_EQ(large->font().pixelSize(), 18);
+  EXPECT_EQ(large->actions()[1]->menu()->font().pixelSize(), 18);
+  EXPECT_GT(large->sizeHint().height(), small->sizeHint().height() * 4 / 3);
+}
+
 TEST_F(UiTest, FontsFromMemoryAreRegisteredAndReferredToById) {
   EXPECT_EQ(context_.AddFontData(QByteArray("not a font")), -1);
   QFile file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");

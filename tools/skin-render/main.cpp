@@ -5,7 +5,7 @@
 // without a display. The skin folder (images, "res.xml", nested layouts) is
 // --skin, or else the nearest folder above LAYOUT that holds "res.xml", or
 // else LAYOUT's own folder. Problems of the layout are printed with file and
-// line; the picture is still written.
+// line; the picture is still written. A <Menu> layout is drawn as it pops up.
 //
 // A device page (a layout of the device page table) is set up as the program
 // sets it up, so that it shows the current profile, its lighting among it.
@@ -27,6 +27,7 @@
 #include <functional>
 #include <optional>
 
+#include "shell/app/control_registry.h"
 #include "shell/pages/mouse_device_page.h"
 #include "hid/supported_interfaces.h"
 #include "settings/language_list.h"
@@ -159,8 +160,8 @@ int main(int argc, char** argv) {
   setenv("XDG_DATA_HOME", qPrintable(QFileInfo(dataHome).absoluteFilePath()), 1);
 
   zintor::ui::UiContext context;
-  zintor::ui::RegisterCustomControls(context.Factory());
-  zintor::devices::RegisterDeviceControls(context.Factory());
+  // The program's own control classes, as the program registers them.
+  zintor::app::RegisterControlClasses(context.Factory());
   zintor::ui::Diagnostics diagnostics;
   context.SetSkinFolder(skinFolder.isEmpty() ? FindSkinFolder(layout) : skinFolder, &diagnostics);
   std::optional<zintor::settings::LanguageEntry> language;

@@ -123,8 +123,7 @@ def page(numra):
                     '  <Label %s height="24" %s font="1"/>' % (txt("dpi_stages_text"), TEXT)]
                    + indent(stage_rows(numra), 2)
                    + indent(titled("report_rate_text", choices("polling_rate_option_", RATES, "polling_rate")), 2)
-                   + ['  <Slider name="polling_rate_slider" min="0" max="5" height="22" %s/>' % SLIDER,
-                      '</VerticalLayout>'])
+                   + ['</VerticalLayout>'])
     sensor = (['<VerticalLayout childpadding="6" inset="0,8,0,0">']
               + indent(titled("lift_off_distance_text", choices("Silent_Altitude_option_", ["low_text", "high_text"], "lift")), 2)
               + indent(titled("angle_snapping_text", choices("Linear_Calibration_option_", OFF_ON, "snap")), 2)
@@ -133,8 +132,7 @@ def page(numra):
               + ['</VerticalLayout>'])
     power = (['<VerticalLayout childpadding="6" inset="0,8,0,0">']
              + indent(titled("sleep_after_text", combo("Dormancy_combo_timeSelect", [1, 2, 3, 5, 10, 15, 20, 30], "min")), 2)
-             + ['  <Slider name="Dormancy_slider" min="1" max="30" height="22" %s/>' % SLIDER,
-                '  <VerticalLayout name="deep_sleep_Layout" height="58" childpadding="6">']
+             + ['  <VerticalLayout name="deep_sleep_Layout" height="58" childpadding="6">']
              + indent(titled("deep_sleep_text", choices("deep_sleep_option_", OFF_ON, "deep")), 4)
              + ['  </VerticalLayout>',
                 '  <HorizontalLayout name="deep_sleep_Layout1" height="22">',
@@ -143,7 +141,6 @@ def page(numra):
                 '</VerticalLayout>'])
     buttons = (['<VerticalLayout childpadding="6" inset="0,8,0,0">']
                + indent(titled("key_response_text", combo("Key_Delay_combo_timeSelect", [0, 2, 4, 8, 12, 16], "ms")), 2)
-               + ['  <Slider name="Key_Delay_slider" min="0" max="16" height="22" %s/>' % SLIDER]
                + indent(titled("debounce_text", combo("Anti_Shake_combo_timeSelect", [0, 1, 2, 3, 4, 5], "ms")), 2)
                + ['</VerticalLayout>'])
     system = (['<VerticalLayout inset="14,10,14,10" childpadding="6" %s>' % PANEL,
@@ -179,8 +176,8 @@ def page(numra):
                 '  </TabLayout>',
                 '</VerticalLayout>']
     macros = ['<VerticalLayout inset="14,10,14,10" childpadding="8" %s>' % PANEL,
-              '  <Container name="MacroControlItem"/>',
-              '  <Container name="ShootControlItem" height="120"/>',
+              '  <MacroControl name="MacroControlItem"><MacroSetControlUI/></MacroControl>',
+              '  <Container name="ShootControlItem" height="120" visible="false"/>',
               '</VerticalLayout>']
     about = ['<VerticalLayout inset="14,10,14,10" %s>' % PANEL,
              '  <Label %s height="24" %s font="1"/>' % (txt("mouse_about_text"), TEXT),

@@ -18,6 +18,8 @@ GREY = (138, 147, 163)
 WHITE = (255, 255, 255)
 ACCENT = (0, 153, 255)
 SYNC = (46, 204, 113)
+LOW = (231, 76, 60)
+CHARGE = (255, 196, 0)
 
 
 def png(path, width, height, pixels):
@@ -71,6 +73,14 @@ def d_segment(x, y, ax, ay, bx, by):
     px, py, vx, vy = x - ax, y - ay, bx - ax, by - ay
     t = max(0.0, min(1.0, (px * vx + py * vy) / (vx * vx + vy * vy)))
     return math.hypot(px - vx * t, py - vy * t)
+
+
+def inside_polygon(x, y, points):
+    inside = False
+    for (ax, ay), (bx, by) in zip(points, points[1:] + points[:1]):
+        if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
+            inside = not inside
+    return inside
 
 
 def stroke(d, width):
@@ -164,8 +174,19 @@ def power_images():
            [(GREY, union(fill(lambda x, y: math.hypot(x - 9, y - 14.6) - 1.6), *arcs))])
     battery = union(stroke(lambda x, y: d_round_rect(x, y, 12, 7, 10.5, 5.5, 2), 1.6),
                     fill(lambda x, y: d_round_rect(x, y, 24.2, 7, 1, 2.5, 0.8)))
-    render(os.path.join(folder, "powering.png"), 26, 14,
-           [(GREY, battery), (SYNC, fill(lambda x, y: d_round_rect(x, y, 12, 7, 8, 3, 1)))])
+    # The symbol of a level: the outline filled in quarters from the left,
+    # a red sliver when nearly empty; "powering.png" is the full one.
+    def level(right):
+        return fill(lambda x, y: d_round_rect(x, y, (4 + right) / 2.0, 7, (right - 4) / 2.0, 3, 1))
+    render(os.path.join(folder, "powering.png"), 26, 14, [(GREY, battery), (SYNC, level(20))])
+    render(os.path.join(folder, "battery_empty.png"), 26, 14, [(GREY, battery)])
+    render(os.path.join(folder, "battery_low.png"), 26, 14, [(GREY, battery), (LOW, level(7))])
+    for quarters in (1, 2, 3):
+        render(os.path.join(folder, "battery_%d.png" % quarters), 26, 14,
+               [(GREY, battery), (SYNC, level(4 + 4 * quarters))])
+    # Beside the symbol while charging: a lightning bolt.
+    bolt = [(1, 7.5), (6.5, 0.5), (5.2, 5.8), (9, 5.8), (3.5, 13.5), (4.8, 8.2), (1, 8.2)]
+    render(os.path.join(folder, "charging.png"), 10, 14, [(CHARGE, lambda x, y: inside_polygon(x, y, bolt))])
     phone = stroke(lambda x, y: d_round_rect(x, y, 8, 10, 5.5, 8.5, 2), 1.5)
     marks = {
         "Phone_type_iphone": fill(lambda x, y: d_round_rect(x, y, 8, 3.3, 2, 0.6, 0.6)),

@@ -5,6 +5,7 @@
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +35,7 @@ constexpr int kMaxRateChoice = 5;
 constexpr int kFirstSecondReceiverChoice = 4;  // choices 4 and 5 exist only on the second receiver
 constexpr int kMaxOptionChoice = 1;            // lift-off, angle snapping and deep sleep are two-way
 constexpr int kMaxSleepMinutes = 256;
+constexpr int kMaxTypedDpi = 999999999;  // what ParseNumber reads (9 digits)
 
 // A whole decimal number within [low, high].
 std::optional<int> ParseNumber(const std::string& text, int low, int high) {
@@ -167,6 +169,7 @@ int RunSettings(Context& context, const std::vector<std::string>& args) {
 constexpr const char* kSetUsage =
     "usage: set dpi STAGE DPI | stage-enabled STAGE 0|1 | active-stage STAGE | stage-colour STAGE RRGGBB |\n"
     "           rate N | lift-off N | angle-snap N | sleep MINUTES | deep-sleep 0|1   (STAGE 0-6)\n"
+    "           (a DPI is taken as the page takes it: within 50-26000, raised to a multiple of 50)\n"
     "       set lighting MODE [--brightness 0-4] [--speed 0-4] [--colour RRGGBB] [--multicolour 0|1]\n"
     "           [--direction 0|1]   (MODE: a mode's number or name)";
 
@@ -207,7 +210,8 @@ std::optional<Change> ParseChange(const std::vector<std::string>& args, std::str
   const std::string& w = change.what;
   bool ok = false;
   if (w == "dpi") {
-    ok = wants(2) && stage() && number(args[2], devices::kMinDpi, devices::kMaxDpi, "DPI");
+    // Any whole number: the page's rules bring it within 50 to 26000 in steps of 50.
+    ok = wants(2) && stage() && number(args[2], 0, kMaxTypedDpi, "DPI");
   } else if (w == "stage-enabled") {
     ok = wants(2) && stage() && number(args[2], 0, 1, "flag");
   } else if (w == "active-stage") {
@@ -396,13 +400,36 @@ int RunSet(Context& context, const std::vector<std::string>& args) {
   MouseSession session(context);
   if (!session.Open("set") || !session.Read("set")) return kExitFailure;
   MouseDeviceLogic& logic = session.Logic();
-  if (change->what == "rate" && change->value >= kFirstSecondReceiverChoice && !logic.OnSecondReceiver()) {
-    return Usage("report-rate choices 4 and 5 exist only on the second receiver");
+  if (change->what == "rate") {
+    if (change->value >= kFirstSecondReceiverChoice && !logic.OnSecondReceiver()) {
+      return Usage("report-rate choices 4 and 5 exist only on the second receiver");
+    }
+    // The page keeps the second receiver's choice in the profile, but the
+    // settings record has no place for it: the mouse would not change.
+    if (logic.OnSecondReceiver()) {
+      std::fprintf(stderr,
+                   "zintorctl: set: the mouse on the second receiver is not sent a report-rate choice; "
+                   "nothing was changed\n");
+      return kExitFailure;
+    }
+  }
+  if (change->what == "stage-enabled" && change->value == 0) {
+    const auto& stages = logic.Stages();
+    const auto enabled = std::count_if(stages.begin(), stages.end(), [](const auto& s) { return s.enabled != 0; });
+    if (enabled == 1 && stages[static_cast<size_t>(change->stage)].enabled != 0) {
+      std::fprintf(stderr, "zintorctl: set: stage %d is the only enabled stage; the last one cannot be switched off\n",
+                   change->stage);
+      return kExitFailure;
+    }
   }
   if (const int status = Outcome(logic, Apply(logic, *change)); status != kExitOk) return status;
   if (change->what == "dpi") {
-    std::printf("stage %d: %d DPI (code %u)\n", change->stage, logic.StageDpi(change->stage),
+    // What the mouse now holds, as the page shows it, and how the typed value was taken.
+    const int taken = devices::NormaliseDpi(change->value);
+    std::printf("stage %d: %d DPI (code %u", change->stage, logic.StageDpi(change->stage),
                 logic.Stages()[static_cast<size_t>(change->stage)].x);
+    if (taken != change->value) std::printf("; %d taken as %d", change->value, taken);
+    std::printf(")\n");
   }
   return kExitOk;
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "sim/mouse_config.h"
 #include "sim/sim_setup.h"
 
 namespace zintor::ctl {
@@ -56,8 +57,20 @@ void PrintUsage() {
                "  --trace               write the diagnostic trace to standard error\n"
                "  --json                print results as JSON\n"
                "\n"
-               "commands:\n");
+               "options of a simulated mouse (--sim mouse:battery=42,fault=noreply@3):\n");
+  const std::string help = sim::MouseOptionsHelp();
+  size_t start = 0;
+  while (start < help.size()) {
+    const size_t end = std::min(help.find('\n', start), help.size());
+    std::fprintf(stderr, "  %s\n", help.substr(start, end - start).c_str());
+    start = end + 1;
+  }
+  std::fprintf(stderr, "\ncommands:\n");
   for (const Command& command : Commands()) std::fprintf(stderr, "  %s\n", command.synopsis);
+  std::fprintf(stderr,
+               "\n"
+               "ZINTOR_DATA_DIR names the program's data folder (default documents) when it is\n"
+               "neither ../share/zintor beside the program nor the data/ of the source tree it was built from.\n");
 }
 
 }  // namespace zintor::ctl

@@ -344,6 +344,7 @@ void CMainWnd::ShowItem(int itemIndex, bool visible, bool select) {
   CDeviceOptionUI* item = ItemAt(itemIndex);
   if (item == nullptr) return;
   item->SetShown(visible);
+  NumberShownNames();
   if (select) {
     item->SetSelected(true);
     OnItemSelected();
@@ -376,6 +377,19 @@ void CMainWnd::ShowItem(int itemIndex, bool visible, bool select) {
   }
   if (synchronised < 2) {
     for (CDeviceOptionUI* i : items_) i->SetSyncChecked(false);
+  }
+}
+
+void CMainWnd::NumberShownNames() {
+  // Two shown devices of one kind are told apart: "Mouse", "Mouse 2".
+  for (size_t i = 0; i < items_.size(); ++i) {
+    CDeviceOptionUI* item = items_[i];
+    const auto before = std::count_if(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(i),
+                                      [item](const CDeviceOptionUI* other) {
+                                        return other->IsShown() && other->FamilyCode() == item->FamilyCode() &&
+                                               other->SubKind() == item->SubKind();
+                                      });
+    item->SetNameOrdinal(item->IsShown() ? static_cast<int>(before) + 1 : 1);
   }
 }
 

@@ -87,9 +87,20 @@ void DeviceMonitor::Stop() {
   running_ = false;
 }
 
-void DeviceMonitor::Pause() { scan_.Pause(); }
+void DeviceMonitor::Pause() {
+  // From here on the queued reports wait for Resume, so the scan's pass
+  // under way either ends or waits for one of them.
+  paused_ = true;
+  scan_.Pause();
+}
 
-void DeviceMonitor::Resume() { scan_.Resume(); }
+void DeviceMonitor::Resume() {
+  paused_ = false;
+  scan_.Resume();
+  // The reports held meanwhile run on the next turn of the event loop.
+  const uint64_t one = 1;
+  [[maybe_unused]] const ssize_t written = ::write(wakeFd_, &one, sizeof one);
+}
 
 void DeviceMonitor::Queue(std::shared_ptr<Call> call) {
   {
@@ -103,7 +114,7 @@ void DeviceMonitor::Queue(std::shared_ptr<Call> call) {
 void DeviceMonitor::RunQueued() {
   uint64_t count = 0;
   [[maybe_unused]] const ssize_t got = ::read(wakeFd_, &count, sizeof count);
-  for (;;) {
+  while (!paused_) {
     std::shared_ptr<Call> call;
     {
       std::lock_guard lock(queueMutex_);
@@ -126,11 +137,19 @@ bool DeviceMonitor::CallInterfaceThread(std::function<bool()> work) {
   auto call = std::make_shared<Call>();
   call->work = std::move(work);
   Queue(call);
-  std::unique_lock lock(call->mutex);
-  while (!call->done.wait_for(lock, kStopPoll, [&] { return call->finished; })) {
-    if (scan_.StopRequested()) return false;
+  scan_.AwaitInterface(true);
+  bool handled = true;
+  {
+    std::unique_lock lock(call->mutex);
+    while (!call->done.wait_for(lock, kStopPoll, [&] { return call->finished; })) {
+      if (scan_.StopRequested()) {
+        handled = false;
+        break;
+      }
+    }
   }
-  return call->result;
+  scan_.AwaitInterface(false);
+  return handled && call->result;
 }
 
 void DeviceMonitor::ReportBound(int slot) {

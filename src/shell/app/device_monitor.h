@@ -48,11 +48,13 @@ class DeviceMonitor {
   bool IsRunning() const { return running_; }
 
   // While the system sleeps nothing is scanned; what changed meanwhile is
-  // reported on the first pass after Resume.
+  // reported on the first pass after Resume. Pause returns once no pass is
+  // under way; reports queued before it are held until Resume.
   void Pause();
   void Resume();
 
   monitor::LightingSyncWorker& SyncWorker() { return sync_; }
+  const monitor::ScanWorker& Scan() const { return scan_; }
 
  private:
   struct Call;
@@ -73,6 +75,7 @@ class DeviceMonitor {
   std::mutex queueMutex_;
   std::deque<std::shared_ptr<Call>> queue_;
   bool stopping_ = false;  // interface thread only
+  bool paused_ = false;    // interface thread only
   bool running_ = false;
   monitor::ScanWorker scan_;
   monitor::LightingSyncWorker sync_;

@@ -1,5 +1,7 @@
 #include "shell/app/device_option_ui.h"
 
+#include "shell/ui/ui_context.h"
+
 #include "shell/pages/device_page.h"
 #include "platform/trace.h"
 #include "shell/app/slot_rules.h"
@@ -98,10 +100,32 @@ void CDeviceOptionUI::SetSyncChecked(bool checked) {
 }
 
 void CDeviceOptionUI::SetDisplayName(const QString& textKey) {
-  if (auto* name = Find<ui::Control>(kName)) {
+  nameKey_ = textKey;
+  ApplyDisplayName();
+}
+
+void CDeviceOptionUI::SetNameOrdinal(int ordinal) {
+  if (ordinal == nameOrdinal_) return;
+  nameOrdinal_ = ordinal;
+  ApplyDisplayName();
+}
+
+void CDeviceOptionUI::ApplyDisplayName() {
+  auto* name = Find<ui::Control>(kName);
+  if (name == nullptr || nameKey_.isEmpty()) return;
+  if (nameOrdinal_ <= 1) {
     name->SetResourceText(true);
-    name->SetText(textKey);
+    name->SetText(nameKey_);
+    return;
   }
+  const QString translated = Context() ? Context()->Text(nameKey_) : nameKey_;
+  name->SetResourceText(false);
+  name->SetText(translated + QLatin1Char(' ') + QString::number(nameOrdinal_));
+}
+
+void CDeviceOptionUI::ReapplyTexts() {
+  ApplyDisplayName();
+  ui::HorizontalLayout::ReapplyTexts();
 }
 
 void CDeviceOptionUI::StopAllTimers() {

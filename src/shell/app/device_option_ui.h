@@ -117,7 +117,12 @@ class CDeviceOptionUI : public ui::HorizontalLayout {
   void SetGroup(const QString& group);
   bool IsSyncChecked() const;
   void SetSyncChecked(bool checked);
+  // The family's name text, and the item's number among the shown items of
+  // its kind: from 2 on it follows the name ("Mouse 2"), through a language
+  // change too.
   void SetDisplayName(const QString& textKey);
+  void SetNameOrdinal(int ordinal);
+  void ReapplyTexts() override;
 
   // The timers (ids above).
   void StartItemTimer(int id, int periodMs) { StartTimer(id, periodMs); }
@@ -132,6 +137,7 @@ class CDeviceOptionUI : public ui::HorizontalLayout {
   void CheckLink();
   void SendLink(int online);
   void ApplyIcons();
+  void ApplyDisplayName();
 
   ItemHost* host_ = nullptr;
   devices::CTessarinUSBDevice* device_ = nullptr;
@@ -144,6 +150,8 @@ class CDeviceOptionUI : public ui::HorizontalLayout {
   int batteryIndex_ = -1;
   std::array<QString, 4> images_;
   QString iconDest_;
+  QString nameKey_;
+  int nameOrdinal_ = 1;
 };
 
 }  // namespace zintor::app

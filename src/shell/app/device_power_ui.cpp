@@ -6,8 +6,32 @@
 namespace zintor::app {
 namespace {
 
-constexpr const char* kPowering = "file='power/powering.png'";
+constexpr const char* kCharging = "file='power/charging.png'";
 constexpr const char* kWireless = "file='power/WIFI_normal.png'";
+
+// Charge states of a block.
+constexpr uint8_t kChargeStateCharging = 1;
+constexpr uint8_t kLastKnownChargeState = 2;  // 0 on battery, 1 charging, 2 charged
+
+// The battery symbol of a level: the first row whose top is not below it.
+struct LevelImage {
+  int upTo;  // percent
+  const char* image;
+};
+constexpr std::array<LevelImage, 6> kLevelImages = {{
+    {0, "file='power/battery_empty.png'"},
+    {10, "file='power/battery_low.png'"},
+    {35, "file='power/battery_1.png'"},
+    {60, "file='power/battery_2.png'"},
+    {85, "file='power/battery_3.png'"},
+    {255, "file='power/powering.png'"},
+}};
+
+const char* LevelImageOf(uint8_t level) {
+  return std::find_if(kLevelImages.begin(), kLevelImages.end(), [level](const LevelImage& row) {
+           return level <= row.upTo;
+         })->image;
+}
 
 struct PhoneType {
   int code;  // 0: any other
@@ -37,20 +61,24 @@ void CMpDevicePowerUI::UpdatePower(std::span<const uint8_t> block) {
   auto* phone = FindControl(QStringLiteral("device_phone_type"));
   if (!value || !wireless || !wirelessText || !wiredText || !status || !powering || !poweringText || !phone) return;
 
-  value->SetText(QString::asprintf("%d%s", bytes[power_byte::kLevel], "%"));
+  const uint8_t level = bytes[power_byte::kLevel];
+  value->SetText(QString::asprintf("%d%s", level, "%"));
+  // The symbol shows the level itself, not a full battery whatever it is.
+  status->SetBkImage(QString::fromLatin1(LevelImageOf(level)));
   if (familyCode_ == 1 || familyCode_ == 2) {
     wireless->SetBkImage(QString::fromLatin1(kWireless));
-    powering->SetBkImage(QString::fromLatin1(kPowering));
+    powering->SetBkImage(QString::fromLatin1(kCharging));
     const bool onReceiver = bytes[power_byte::kOnReceiver] != 0;
     wirelessText->SetVisible(onReceiver);
     wiredText->SetVisible(!onReceiver);
   }
   // Other charge states leave the charging parts as they are.
-  if (bytes[power_byte::kChargeState] <= 2) {
+  const uint8_t chargeState = bytes[power_byte::kChargeState];
+  if (chargeState <= kLastKnownChargeState) {
     poweringText->SetVisible(false);
     value->SetVisible(true);
-    status->SetBkImage(QString::fromLatin1(kPowering));
-    powering->SetBkImage(QString::fromLatin1(kPowering));
+    powering->SetBkImage(QString::fromLatin1(kCharging));
+    powering->SetVisible(chargeState == kChargeStateCharging);
   }
   if (familyCode_ == 3) {
     const uint8_t code = bytes[power_byte::kPhoneType];

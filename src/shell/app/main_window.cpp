@@ -246,7 +246,8 @@ void CMainWnd::closeEvent(QCloseEvent* event) {
   OnCloseButton();
 }
 
-void CMainWnd::reject() { OnCloseButton(); }
+// Escape reaches a dialog as reject: the main window stays where it is.
+void CMainWnd::reject() {}
 
 void CMainWnd::OnTrayMouse(ui::TrayIcon::MouseMessage message) {
   if (message == ui::TrayIcon::MouseMessage::LeftUp) {

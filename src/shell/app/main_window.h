@@ -207,6 +207,7 @@ class CMainWnd : public ui::Window, public ItemHost, public settings::ReceiverIm
   void HoldPreviews(bool hidden);
   void HoldPreviewIfHidden(devices::CTessarinUSBDevice* device);
   void UpdateNoDeviceHint();
+  void NumberShownNames();
   void UpdateConnectionParts();
   void NoteDeviceRead(int itemIndex) override;
   bool RefreshRelaxed(const CDeviceOptionUI* item) const override;

@@ -21,6 +21,7 @@
 #include "shell/app/main_window.h"
 #include "shell/app/private_fonts.h"
 #include "shell/app/program_options.h"
+#include "shell/bus/instance_socket.h"
 #include "shell/bus/message_bus.h"
 #include "shell/bus/single_instance.h"
 #include "settings/language_list.h"
@@ -96,6 +97,12 @@ int RunProgram(int argc, char** argv) {
     return 1;
   }
 
+  const platform::DataFolderSearch data = platform::FindProgramDataFolder();
+  if (!data.found) {
+    std::fprintf(stderr, "zintor: %s\n", platform::DataFolderMissingText(data).c_str());
+    return 1;
+  }
+
   std::string error;
   const auto backend = sim::MakeBackend(SimSpecsToUse(options), options.onlySim, &error);
   if (!backend) {
@@ -107,7 +114,7 @@ int RunProgram(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zintor"));
   QApplication::setQuitOnLastWindowClosed(false);
-  const QString dataFolder = QString::fromStdString(platform::ProgramDataFolder());
+  const QString dataFolder = QString::fromStdString(*data.found);
 
   int status = 0;
   {
@@ -119,12 +126,30 @@ int RunProgram(int argc, char** argv) {
     QDBusConnection session = QDBusConnection::sessionBus();
     std::optional<bus::SingleInstanceGuard> guard;
     std::unique_ptr<bus::MessageBus> messages;
+    std::unique_ptr<bus::InstanceSocket> instanceSocket;
+    std::unique_ptr<CMainWnd> window;
     if (!screenshot) {
       guard.emplace();
       if (guard->Acquire(session) == bus::SingleInstanceGuard::Result::AnotherRunning) {
-        if (session.isConnected()) AskRunningInstance(session);
+        // Without a bus the running instance listens beside its lock file.
+        if (session.isConnected()) {
+          AskRunningInstance(session);
+        } else if (!bus::InstanceSocket::Ask(bus::InstanceSocketPath())) {
+          std::printf("zintor: already running, but the running instance cannot be reached (no session bus, "
+                      "and no answer on %s); open its window from its tray icon\n",
+                      qPrintable(bus::InstanceSocketPath()));
+          return 1;
+        }
         std::printf("zintor: already running; its window comes to the front\n");
         return 0;
+      }
+      if (guard->HoldsLockFile()) {
+        // Listening from the start, so that a second start soon after this
+        // one is answered; before the window exists it comes up anyway.
+        instanceSocket = std::make_unique<bus::InstanceSocket>();
+        instanceSocket->Listen(bus::InstanceSocketPath(), [&window] {
+          if (window) window->OnBusMessage(bus::Message::Instance, 0, 1);
+        });
       }
       if (session.isConnected()) {
         messages = std::make_unique<bus::MessageBus>(session);
@@ -161,13 +186,14 @@ int RunProgram(int argc, char** argv) {
         std::fflush(stdout);
       };
     }
-    auto window = std::make_unique<CMainWnd>(context, windowOptions);
+    window = std::make_unique<CMainWnd>(context, windowOptions);
     if (!window->Create()) {
       std::fprintf(stderr, "zintor: the main window's layout XML_MAIN is missing from %s\n",
                    qPrintable(context.SkinFolder()));
       return 1;
     }
     window->SetMessageBus(messages.get());
+
     if (messages) {
       messages->SetMessageHandler([&window](bus::Message message, quint32 wParam, qint32 lParam) {
         if (window) window->OnBusMessage(message, wParam, lParam);

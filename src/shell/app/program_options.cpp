@@ -68,13 +68,17 @@ const char* ProgramUsage() {
          "\n"
          "  --demo              plug in the simulated mouse (unless --sim names devices)\n"
          "  --sim NAME[:k=v,…]  plug in a simulated device: mouse, mouse-receiver, second-receiver\n"
+         "                      (its options, faults among them: zintorctl --help)\n"
          "  --only-sim          do not look for real devices\n"
          "  --tray              start in the tray; the window opens from the tray icon\n"
          "  --trace             the diagnostic trace on standard error (also ZINTOR_TRACE=1)\n"
          "  --screenshot FILE   draw the main window offscreen into a PNG after MS milliseconds\n"
          "                      (default 1500) and leave; needs no display\n"
          "  --report-startup    print once how long the first device page took to show\n"
-         "  --lang CODE         this start in another language (en, de, zh_CN); the stored choice stays\n";
+         "  --lang CODE         this start in another language (en, de, zh_CN); the stored choice stays\n"
+         "\n"
+         "ZINTOR_DATA_DIR names the program's data folder (skin, default documents) when it is\n"
+         "neither ../share/zintor beside the program nor the data/ of the source tree it was built from.\n";
 }
 
 }  // namespace zintor::app

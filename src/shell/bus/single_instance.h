@@ -20,6 +20,8 @@ class SingleInstanceGuard {
   Result Acquire(QDBusConnection connection);
   // The fallback alone, in `folder` ($XDG_RUNTIME_DIR, else a private folder under /tmp).
   Result AcquireLockFile(const QString& folder = QString());
+  // Whether the lock file, not the bus name, marks this instance.
+  bool HoldsLockFile() const { return lockFd_ >= 0; }
 
  private:
   QDBusConnection connection_{QString()};

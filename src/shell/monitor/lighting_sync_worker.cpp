@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "lighting/preview_thread.h"
+#include "platform/thread_name.h"
 #include "platform/trace.h"
 
 namespace zintor::monitor {
@@ -16,7 +17,10 @@ void LightingSyncWorker::Start() {
   std::lock_guard lock(mutex_);
   if (thread_.joinable()) return;
   stopping_ = false;
-  thread_ = std::thread([this] { Run(); });
+  thread_ = std::thread([this] {
+    platform::NameThisThread("sync");
+    Run();
+  });
 }
 
 void LightingSyncWorker::Stop() {
@@ -38,16 +42,23 @@ SyncSettings LightingSyncWorker::Settings() const {
   return state_.Settings();
 }
 
-bool LightingSyncWorker::Wait(std::chrono::milliseconds period) {
+bool LightingSyncWorker::Idle() const {
+  std::lock_guard lock(mutex_);
+  return idle_;
+}
+
+bool LightingSyncWorker::Wait(std::chrono::milliseconds period, bool idle) {
   std::unique_lock lock(mutex_);
+  idle_ = idle;
   wake_.wait_for(lock, period, [this] { return stopping_; });
+  idle_ = false;
   return !stopping_;
 }
 
 void LightingSyncWorker::Run() {
   while (Wait(kPass)) {
     if (!targets_.AnyParticipant()) {
-      if (!Wait(kIdle)) break;
+      if (!Wait(kIdle, true)) break;
       continue;
     }
     std::optional<uint32_t> colour;

@@ -43,15 +43,20 @@ class LightingSyncWorker {
   void SetSettings(const SyncSettings& settings);
   SyncSettings Settings() const;
 
+  // True while the worker waits out kIdle, having found no participant:
+  // state a test can wait on.
+  bool Idle() const;
+
  private:
   void Run();
-  bool Wait(std::chrono::milliseconds period);  // false when stopped
+  bool Wait(std::chrono::milliseconds period, bool idle = false);  // false when stopped
 
   SyncTargets& targets_;
   Clock clock_;
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   bool stopping_ = false;
+  bool idle_ = false;
   SyncEffectState state_;
   std::thread thread_;
 };

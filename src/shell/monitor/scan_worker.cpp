@@ -1,5 +1,6 @@
 #include "shell/monitor/scan_worker.h"
 
+#include "platform/thread_name.h"
 #include "platform/trace.h"
 
 namespace zintor::monitor {
@@ -13,7 +14,10 @@ void ScanWorker::Start() {
   std::lock_guard lock(mutex_);
   if (thread_.joinable()) return;
   stopping_ = false;
-  thread_ = std::thread([this] { Run(); });
+  thread_ = std::thread([this] {
+    platform::NameThisThread("scan");
+    Run();
+  });
 }
 
 void ScanWorker::Stop() {
@@ -22,6 +26,7 @@ void ScanWorker::Stop() {
     stopping_ = true;
   }
   wake_.notify_all();
+  settled_.notify_all();
   if (thread_.joinable()) thread_.join();
 }
 
@@ -36,8 +41,9 @@ bool ScanWorker::StopRequested() const {
 }
 
 void ScanWorker::Pause() {
-  std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
   paused_ = true;
+  settled_.wait(lock, [this] { return !inPass_ || awaitingInterface_ || stopping_; });
 }
 
 void ScanWorker::Resume() {
@@ -48,18 +54,61 @@ void ScanWorker::Resume() {
   wake_.notify_all();  // scan at once rather than at the end of the period
 }
 
-bool ScanWorker::WaitPeriod() {
+void ScanWorker::AwaitInterface(bool waiting) {
   std::unique_lock lock(mutex_);
-  // While paused, sleep until resumed or stopped.
-  wake_.wait_for(lock, period_, [this] { return stopping_; });
+  if (waiting) {
+    awaitingInterface_ = true;
+    settled_.notify_all();
+    return;
+  }
+  // A pause that returned while this report waited expects nothing more of
+  // the pass until Resume.
+  WaitWhilePaused(lock);
+  awaitingInterface_ = false;
+}
+
+uint64_t ScanWorker::Passes() const {
+  std::lock_guard lock(mutex_);
+  return passes_;
+}
+
+bool ScanWorker::WaitsForInterface() const {
+  std::lock_guard lock(mutex_);
+  return awaitingInterface_;
+}
+
+bool ScanWorker::Parked() const {
+  std::lock_guard lock(mutex_);
+  return parked_;
+}
+
+void ScanWorker::WaitWhilePaused(std::unique_lock<std::mutex>& lock) {
+  parked_ = paused_;
   wake_.wait(lock, [this] { return stopping_ || !paused_; });
-  return !stopping_;
+  parked_ = false;
+}
+
+bool ScanWorker::BeginPass(bool first) {
+  std::unique_lock lock(mutex_);
+  if (!first) wake_.wait_for(lock, period_, [this] { return stopping_; });
+  WaitWhilePaused(lock);
+  if (stopping_) return false;
+  inPass_ = true;
+  return true;
+}
+
+void ScanWorker::EndPass() {
+  {
+    std::lock_guard lock(mutex_);
+    inPass_ = false;
+    ++passes_;
+  }
+  settled_.notify_all();
 }
 
 void ScanWorker::Run() {
   bool firstPassReported = false;
-  do {
-    if (StopRequested()) break;
+  for (bool first = true; BeginPass(first); first = false) {
     if (!discovery_.AllSlotsBound()) {
       // A failure to list the interfaces is often passing (a device being
       // set up, a busy system): keep following the devices, try again next period.
@@ -71,7 +120,8 @@ void ScanWorker::Run() {
       }
     }
     discovery_.CheckPresence(reports_.lost);
-  } while (WaitPeriod());
+    EndPass();
+  }
   trace::Line("scan worker: stopped");
 }
 

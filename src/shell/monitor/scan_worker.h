@@ -6,6 +6,7 @@
 // calls), so a slot's attach or detach is complete before the scan goes on.
 
 #include <chrono>
+#include <cstdint>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -41,13 +42,31 @@ class ScanWorker {
 
   // While paused (the system sleeps) nothing is scanned, so that slots bound
   // or freed meanwhile are seen, and reported, on the first pass after Resume.
+  // Pause is a barrier: it returns once no pass is under way, or the pass
+  // under way waits for the interface thread (see AwaitInterface), so that
+  // nothing seen after it is reported before Resume.
   void Pause();
   void Resume();
 
+  // Worker thread, around a report's wait for the interface thread: a pause
+  // need not wait for such a pass, as its report is held until Resume. Once
+  // the wait is over, the pass goes on only when not paused.
+  void AwaitInterface(bool waiting);
+
+  // Passes finished so far, and whether the worker is parked in its
+  // pause: state a test can wait on.
+  uint64_t Passes() const;
+  bool Parked() const;
+  bool WaitsForInterface() const;
+
  private:
   void Run();
-  // Waits one period; false when stopped.
-  bool WaitPeriod();
+  // Waits one period (none before the first pass) and while paused, then
+  // marks a pass under way; false when stopped.
+  bool BeginPass(bool first);
+  void EndPass();
+  // Waits while paused; the lock is held.
+  void WaitWhilePaused(std::unique_lock<std::mutex>& lock);
 
   hid::DeviceDiscovery& discovery_;
   Reports reports_;
@@ -55,8 +74,13 @@ class ScanWorker {
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable settled_;  // a pass ended or waits for the interface thread
   bool stopping_ = false;
   bool paused_ = false;
+  bool inPass_ = false;
+  bool awaitingInterface_ = false;
+  bool parked_ = false;
+  uint64_t passes_ = 0;
   std::thread thread_;
 };
 

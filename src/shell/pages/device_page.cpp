@@ -183,7 +183,7 @@ void CTessarinUSBDevice::StopLightingThread() { lightingThread_.Stop(); }
 bool CTessarinUSBDevice::PreviewAnimating() const {
   if (!LightingThreadRunning()) return false;
   if (lightingReachable_ && !lightingReachable_()) return false;
-  return !(lightingPaused_ && lightingPaused_());
+  return !lightingThread_.Paused() && !(lightingPaused_ && lightingPaused_());
 }
 
 void CTessarinUSBDevice::ShowStillLighting() {

@@ -188,6 +188,12 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   // page and starts it again here. Base: nothing.
   virtual void StartLighting() {}
   bool LightingThreadRunning() const { return lightingThread_.Running(); }
+  // Holds the preview thread: returns once no round is under way, and none
+  // runs until ResumeLighting. The device's own pause flag (`paused` above)
+  // is only looked at by the next round.
+  void PauseLighting() { lightingThread_.Pause(); }
+  void ResumeLighting() { lightingThread_.Resume(); }
+  const lighting::LightingPreviewThread& LightingThread() const { return lightingThread_; }
   // True while the thread steps the preview: running, the device reachable
   // and not paused. Otherwise a change is shown by ShowStillLighting.
   bool PreviewAnimating() const;

@@ -6,6 +6,9 @@
 #include <array>
 
 #include "shell/pages/dpi_edit.h"
+#include "shell/pages/message_box_questions.h"
+#include "macros/macro_documents.h"
+#include "shell/panels/macro_control_ui.h"
 #include "keys/display_text.h"
 #include "lighting/lighting_kind.h"
 #include "lighting/light_modes.h"
@@ -126,7 +129,9 @@ class CTessarinMouseDevice::Listener : public MouseDeviceListener {
 };
 
 // What the page's panels ask of the device.
-class CTessarinMouseDevice::Panels : public profiles::ProfilePanelHost, public panels::LightPanelListener {
+class CTessarinMouseDevice::Panels : public profiles::ProfilePanelHost,
+                                     public panels::LightPanelListener,
+                                     public panels::MacroPanelHost {
  public:
   explicit Panels(CTessarinMouseDevice& owner) : owner_(owner) {}
   void SwitchToProfile(const std::string&) override { owner_.SwitchToProfile(); }
@@ -143,13 +148,24 @@ class CTessarinMouseDevice::Panels : public profiles::ProfilePanelHost, public p
   void ApplySameMode() override {
     if (owner_.shellEvents_.applySameMode) owner_.shellEvents_.applySameMode();
   }
+  // Macro assignments show the macros' names.
+  void MacroListChanged() override { owner_.UpdateKeyCaptions(); }
+  // A deleted macro renumbered the keys on disk: the current profile is
+  // taken again, so that no later save writes the old numbers back.
+  void KeyAssignmentsChanged(const std::vector<std::string>&) override {
+    owner_.logic_->LoadProfileDocument();
+    owner_.UpdateKeyCaptions();
+  }
 
  private:
   CTessarinMouseDevice& owner_;
 };
 
 CTessarinMouseDevice::CTessarinMouseDevice(QWidget* parent)
-    : CTessarinUSBDevice(parent), listener_(std::make_unique<Listener>(*this)), panels_(std::make_unique<Panels>(*this)) {
+    : CTessarinUSBDevice(parent),
+      listener_(std::make_unique<Listener>(*this)),
+      panels_(std::make_unique<Panels>(*this)),
+      questions_(std::make_unique<MessageBoxQuestions>(this)) {
   kind_ = hid::kKindMouse;
   SetTypeWord(kMouseTypeWord);
   SetPreviewModes(lighting::kMouseModeEffects);
@@ -166,6 +182,11 @@ CTessarinMouseDevice::~CTessarinMouseDevice() {
   // not reach the device any more.
   if (auto* panel = LightingPanel()) panel->SetListener(nullptr);
   if (auto* panel = ProfilePanel()) panel->SetHost(nullptr);
+  if (auto* panel = MacroPanel()) {
+    panel->StopRecording();
+    panel->SetHost(nullptr);
+    panel->SetPrompts(nullptr, nullptr);
+  }
   // The threads end before anything they could signal goes.
   logic_->CloseNotification(kNotifyCable);
   logic_->CloseNotification(kNotifyReceiver);
@@ -221,6 +242,10 @@ panels::CLightControlUI* CTessarinMouseDevice::LightingPanel() {
   return Child<panels::CLightControlUI>(QStringLiteral("LightControlItem"));
 }
 
+panels::CMacroControlUI* CTessarinMouseDevice::MacroPanel() {
+  return Child<panels::CMacroControlUI>(QStringLiteral("MacroControlItem"));
+}
+
 void CTessarinMouseDevice::InitPanels() {
   if (auto* panel = ProfilePanel()) {
     panel->SetDeviceType(hid::kKindMouse);
@@ -233,6 +258,12 @@ void CTessarinMouseDevice::InitPanels() {
   if (auto* panel = LightingPanel()) {
     panel->SetLightingKind(lighting::kMouseLightingKind);
     panel->SetListener(panels_.get());
+  }
+  if (auto* panel = MacroPanel()) {
+    panel->SetFolder(GetUserFolder());
+    panel->SetHost(panels_.get());
+    panel->SetPrompts(questions_.get(), nullptr);
+    panel->InitMacroList();
   }
 }
 
@@ -425,7 +456,11 @@ void CTessarinMouseDevice::ShowSettings() {
   }
   const int rate = logic_->ReportRateChoice();
   SelectOption(QString::fromLatin1(kRateOption), rate, kReportRateChoices);
-  if (auto* slider = Child<ui::Slider>(QStringLiteral("polling_rate_slider"))) slider->SetValue(rate);
+  if (auto* slider = Child<ui::Slider>(QStringLiteral("polling_rate_slider"))) {
+    // A skin's slider runs over the choices shown, so that its end is the last of them.
+    slider->SetRange(0, (second ? kReportRateChoices : kFirstSecondReceiverChoice) - 1);
+    slider->SetValue(rate);
+  }
 
   const MOUSE_SYSTEM_STAGES& system = logic_->SystemStages();
   for (const OptionEntry& option : kOptionEntries) {
@@ -461,6 +496,10 @@ void CTessarinMouseDevice::ReapplyTexts() {
 
 void CTessarinMouseDevice::UpdateKeyCaptions() {
   const std::vector<keys::KeyRecord> keyList = logic_->ProfileData().GetKeyList();
+  std::vector<std::string> macroNames;
+  if (auto* panel = MacroPanel()) {
+    for (const macros::MacroEntry& entry : panel->Store().List()) macroNames.push_back(entry.name);
+  }
   ui::UiContext* context = Context();
   auto text = [context](const QString& key) { return context ? context->Text(key) : key; };
   const keys::TextLookup lookup = [&](std::string_view id) {
@@ -472,7 +511,7 @@ void CTessarinMouseDevice::UpdateKeyCaptions() {
     if (button == nullptr) continue;
     const QString name = text(QString::fromLatin1(kKeyNames[static_cast<size_t>(k)]));
     const QString assignment =
-        QString::fromStdString(keys::AssignmentDisplayText(keyList[static_cast<size_t>(k)].current, {}, lookup));
+        QString::fromStdString(keys::AssignmentDisplayText(keyList[static_cast<size_t>(k)].current, macroNames, lookup));
     button->SetToolTip(name + QStringLiteral("\n") + assignment);
     if (list == nullptr) continue;
     while (list->Count() <= k) {
@@ -560,11 +599,13 @@ bool CTessarinMouseDevice::OnStageEvent(const ui::Notification& n, const std::st
     auto* edit = dynamic_cast<ui::Edit*>(n.sender);
     if (edit == nullptr) return false;
     if (type == QStringLiteral("click")) {
-      // Opened for typing; this stage becomes the selected one on the page
-      // and every stage takes its slider's value.
+      // Opened for typing; this stage becomes the active one, on the page
+      // and on the mouse, as a click on its radio makes it, and every stage
+      // takes its slider's value.
       edit->SetEnabled(true);
       edit->SelectAll();
       SelectOption(QString::fromLatin1(kSelectCheck), *s, static_cast<int>(kStageCount));
+      lastResult_ = logic_->SetActiveStage(*s);
       std::vector<DPI_STAGE> stages = logic_->Stages();
       const DpiSensor sensor = logic_->Sensor();
       for (int i = 0; i < static_cast<int>(kStageCount); ++i) {

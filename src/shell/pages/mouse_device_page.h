@@ -22,6 +22,10 @@ class ControlFactory;
 }
 namespace zintor::panels {
 class CLightControlUI;
+class CMacroControlUI;
+}
+namespace zintor::profiles {
+class ConfirmationService;
 }
 namespace zintor::profile_panel {
 class CDeviceProfileUI;
@@ -134,6 +138,8 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   // ("LightControlItem"), when the layout has them.
   profile_panel::CDeviceProfileUI* ProfilePanel();
   panels::CLightControlUI* LightingPanel();
+  // The macro panel ("MacroControlItem"), when the layout has one.
+  panels::CMacroControlUI* MacroPanel();
   void InitPanels();
   // The device takes another profile's document: load, show, write.
   void SwitchToProfile();
@@ -145,6 +151,8 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
 
   std::unique_ptr<Listener> listener_;
   std::unique_ptr<Panels> panels_;
+  // Asks the macro panel's questions until the message window takes over.
+  std::unique_ptr<profiles::ConfirmationService> questions_;
   std::unique_ptr<MouseDeviceLogic> logic_;
   MouseShellEvents shellEvents_;
   int logoZone_ = -1;

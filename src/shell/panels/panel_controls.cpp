@@ -1,12 +1,14 @@
 #include "shell/panels/panel_controls.h"
 
 #include "shell/panels/light_control_ui.h"
+#include "shell/panels/macro_control_ui.h"
 #include "shell/ui/control_factory.h"
 
 namespace zintor::panels {
 
 void RegisterPanelControls(ui::ControlFactory& factory) {
   factory.Register(QStringLiteral("LightControl"), [] { return new CLightControlUI; });
+  RegisterMacroPanel(factory);
 }
 
 }  // namespace zintor::panels

@@ -1,6 +1,7 @@
 #pragma once
 // The panels' element names for layouts: "LightControl" makes a
-// CLightControlUI. Register them before a window that uses them is built.
+// CLightControlUI, "MacroControl" a CMacroControlUI (with the macro
+// layouts' own controls). Register them before a window that uses them is built.
 
 namespace zintor::ui {
 class ControlFactory;

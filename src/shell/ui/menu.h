@@ -6,10 +6,14 @@
 //     <Menu name="more" text="More"> … </Menu>
 //   </Menu>
 // Items take name, text, resourcetext, enabled, visible, checkable, checked.
+// The root <Menu> may give the colours and font of the skin: bkcolor,
+// textcolor, hotbkcolor, hottextcolor, disabledtextcolor, bordercolor, font
+// (a font id); the menu is drawn at the interface scale.
 // Choosing an item hands its name to the caller.
 
 #include <QMenu>
 #include <QPoint>
+#include <QRgb>
 #include <QPointer>
 #include <QSize>
 #include <functional>
@@ -20,6 +24,21 @@
 namespace zintor::ui {
 
 class UiContext;
+
+// How a menu looks; the defaults are those of the program's dark windows.
+struct MenuStyle {
+  QRgb background = 0xFF1E2127;
+  QRgb text = 0xFFE6E9EF;
+  QRgb hotBackground = 0xFF0099FF;
+  QRgb hotText = 0xFFFFFFFF;
+  QRgb disabledText = 0xFF5C6370;
+  QRgb border = 0xFF2C313A;
+  int font = -1;  // the default font
+};
+
+// Gives `menu` and its submenus `style`, with fonts and spacing at the
+// context's scale.
+void StyleMenu(QMenu& menu, const MenuStyle& style, const UiContext& context);
 
 // Alignment flags: which edge of the menu lies on the point (sums of these).
 enum MenuAlign : int { kMenuAlignLeft = 2, kMenuAlignTop = 4, kMenuAlignRight = 8, kMenuAlignBottom = 16 };
