@@ -1,5 +1,6 @@
 #include "sim/fault_option.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>

@@ -18,6 +18,14 @@ uint16_t ToCode(int value) { return static_cast<uint16_t>(std::clamp(value, 0, 0
 
 int RoundUpToIncrement(int dpi) { return (dpi + kDpiIncrement - 1) / kDpiIncrement * kDpiIncrement; }
 
+// Codes past the last shown one count as it. For the other sensors that is at
+// least the code of the page's top value, so a stage set to the top reads back
+// as the top and not one quadruple step below it.
+int LastDisplayedCode(const DpiSensor& sensor) {
+  if (sensor.sensorId == kSensorLinear) return kLastDisplayedCode;
+  return std::max<int>(kLastDisplayedCode, DpiToCode(sensor, kMaxDpi).value_or(kLastDisplayedCode));
+}
+
 }  // namespace
 
 DpiSensor DpiSensor::FromInfo(const protocol::DeviceInfoBytes& info) {
@@ -47,7 +55,7 @@ int CodeToDpi(const DpiSensor& sensor, uint16_t code) {
   if (sensor.sensorId == kSensorDirect) {
     dpi = code;
   } else {
-    const int c = std::min<int>(code, kLastDisplayedCode);
+    const int c = std::min<int>(code, LastDisplayedCode(sensor));
     const int step = sensor.step;
     const int base = sensor.base;
     if (sensor.sensorId == kSensorLinear || c < kSecondRangeCode) {

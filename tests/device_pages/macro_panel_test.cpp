@@ -240,3 +240,49 @@ TEST_F(MacroPanel, ImportExportRenameAndDeleteGoThroughTheUser) {
 
 }  // namespace
 }  // namespace zintor::testing
+
+// ---- the panel on a real X server ----------------------------------------------------
+
+#include "macros/capture/x11_device_hook.h"
+#include "tests/support/xvfb_server.h"
+
+// Last: Xlib's macros clash with our names.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+namespace zintor::testing {
+namespace {
+
+constexpr unsigned kXKeyA = 30 + 8;  // evdev KEY_A moved up by 8
+
+TEST_F(MacroPanel, KeysTypedOnTheDisplayArriveThroughTheEventLoop) {
+  static XvfbServer server;
+  ASSERT_TRUE(server.Ok()) << server.Problem();
+  ::Display* hands = XOpenDisplay(server.Display().c_str());
+  ASSERT_NE(hands, nullptr);
+  const std::string display = server.Display();
+  panel->SetHookFactory([display] { return macros::MakeX11DeviceHook(display); });
+  ASSERT_TRUE(panel->NewMacro().Ok());
+  ASSERT_TRUE(panel->StartRecording(QStringLiteral("macro_btn_starredio")));
+  ASSERT_NE(panel->Hook(), nullptr);
+  EXPECT_TRUE(panel->Hook()->KeyboardInstalled());
+
+  XTestFakeKeyEvent(hands, kXKeyA, True, CurrentTime);
+  XTestFakeKeyEvent(hands, kXKeyA, False, CurrentTime);
+  XTestFakeButtonEvent(hands, 3, True, CurrentTime);
+  XTestFakeButtonEvent(hands, 3, False, CurrentTime);
+  XSync(hands, False);
+  // Only the interface thread's event loop delivers them.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Rows()->Count() == 4; }, 5000)) << Rows()->Count();
+
+  panel->StopRecording();
+  EXPECT_FALSE(panel->Hook()->KeyboardInstalled());
+  const std::vector<MacroEvent> saved = SavedEvents();
+  ASSERT_EQ(saved.size(), 4u);
+  EXPECT_EQ(saved[0], (MacroEvent{macros::kEventKey, true, 0x04, saved[0].delayMs}));
+  EXPECT_EQ(saved[3], (MacroEvent{macros::kEventMouseButton, false, 0x02, 0}));
+  XCloseDisplay(hands);
+}
+
+}  // namespace
+}  // namespace zintor::testing

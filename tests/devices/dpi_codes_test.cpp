@@ -48,7 +48,7 @@ TEST(DpiCodes, CodeToValue) {
       {kDirect, 1600, 1600}, {kDirect, 1601, 1650}, {kDirect, 30000, 26000},
       {kLinear, 30, 1600},   {kLinear, 329, 16550},  {kLinear, 400, 16550},  // 330 and above count as 329
       {kOther, 32, 1600},    {kOther, 199, 9950},    {kOther, 220, 12000},
-      {kOther, 300, 20000},  {kOther, 320, 24000},   {kOther, 329, 25800}, {kOther, 500, 25800},
+      {kOther, 300, 20000},  {kOther, 320, 24000},   {kOther, 329, 25800}, {kOther, 330, 26000}, {kOther, 500, 26000},  // the top code reads back as the top
       {kOtherWithBase, 218, 12000},
   };
   for (const Case& c : cases) {
@@ -58,7 +58,7 @@ TEST(DpiCodes, CodeToValue) {
 
 TEST(DpiCodes, EveryPageValueSurvivesTheRoundTripBelowTheDisplayLimit) {
   for (const DpiSensor& sensor : {kDirect, kLinear, kOther, kOtherWithBase}) {
-    const int limit = sensor.sensorId == kSensorDirect ? kMaxDpi : CodeToDpi(sensor, 329);
+    const int limit = sensor.sensorId == kSensorLinear ? CodeToDpi(sensor, 329) : kMaxDpi;
     for (int dpi = kMinDpi; dpi <= limit; dpi += kDpiIncrement) {
       const std::optional<uint16_t> code = DpiToCode(sensor, dpi);
       ASSERT_TRUE(code.has_value());

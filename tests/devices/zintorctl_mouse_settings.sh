@@ -29,15 +29,15 @@ grep -q '^sleep:          12 minutes' <<<"$shown" || { echo "$shown"; exit 1; }
 
 # A typed DPI is taken as the page takes it, and the value stored is printed:
 # on sensor 0x1234 (step 50, base 0) 30000 is held to 26000, code 330, which
-# the page shows as 25800 (codes from 330 count as 329); 30 is raised to 50.
+# reads back as 26000; 30 is raised to 50.
 other=(--only-sim --sim "mouse:state=$folder/other.json,sensor=0x1234,step=50,base=0")
 out=$("$zintorctl" "${other[@]}" set dpi 0 30000)
-[[ "$out" == "stage 0: 25800 DPI (code 330; 30000 taken as 26000)" ]] || { echo "30000: $out"; exit 1; }
+[[ "$out" == "stage 0: 26000 DPI (code 330; 30000 taken as 26000)" ]] || { echo "30000: $out"; exit 1; }
 out=$("$zintorctl" "${other[@]}" set dpi 1 30)
 [[ "$out" == "stage 1: 50 DPI (code 1; 30 taken as 50)" ]] || { echo "30: $out"; exit 1; }
 out=$("$zintorctl" "${other[@]}" set dpi 2 12000)
 [[ "$out" == "stage 2: 12000 DPI (code 220)" ]] || { echo "12000: $out"; exit 1; }
-grep -q '^stage 0: 25800 DPI  on .* code 330/' <<<"$("$zintorctl" "${other[@]}" settings)" || exit 1
+grep -q '^stage 0: 26000 DPI  on .* code 330/' <<<"$("$zintorctl" "${other[@]}" settings)" || exit 1
 
 # The last enabled stage stays on, as on the page; the mouse keeps its record.
 for s in 1 2 3 4; do run set stage-enabled $s 0 >/dev/null; done

@@ -1,7 +1,9 @@
 #include "macros/capture/x11_device_hook.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "keys/linux_key_codes.h"
 #include "macros/mouse_event_table.h"
@@ -15,6 +17,8 @@ namespace {
 
 // X key codes are evdev codes moved up by 8.
 constexpr int kEvdevOffset = 8;
+constexpr int kGrabAttempts = 10;
+constexpr auto kGrabRetryPause = std::chrono::milliseconds(20);
 
 struct ButtonMessages {
   int xButton;  // the X server's button number
@@ -44,7 +48,7 @@ class X11DeviceHook final : public CDeviceHook {
     if (keyboardInstalled_) ReleaseKeyboard();
     if (!Connect()) return false;
     if (keyboard) {
-      const int status = XGrabKeyboard(display_, root_, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+      const int status = GrabKeyboard();
       if (status != GrabSuccess) {
         problem_ = "Recording cannot start: another program holds the keyboard (X11 grab status " +
                    std::to_string(status) + ").";
@@ -116,6 +120,18 @@ class X11DeviceHook final : public CDeviceHook {
     }
     root_ = DefaultRootWindow(display_);
     return true;
+  }
+
+  // A menu of our own window that just closed may still hold the keyboard
+  // for a moment: a grab held elsewhere is asked for again a few times.
+  int GrabKeyboard() {
+    int status = GrabSuccess;
+    for (int attempt = 0; attempt < kGrabAttempts; ++attempt) {
+      if (attempt > 0) std::this_thread::sleep_for(kGrabRetryPause);
+      status = XGrabKeyboard(display_, root_, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+      if (status != AlreadyGrabbed && status != GrabFrozen) break;
+    }
+    return status;
   }
 
   void ReleaseKeyboard() {

@@ -161,6 +161,7 @@ CMacroActionRow* CMacroControlUI::RowAt(int row) const {
 // ---- the macro list ------------------------------------------------------------------
 
 void CMacroControlUI::InitMacroList() {
+  if (!Bound()) return;
   store_.LoadList();
   MirrorMacroList();
   SelectMacro(store_.Size() > 0 ? 0 : -1);
@@ -209,8 +210,11 @@ void CMacroControlUI::SelectMacro(int position) {
 }
 
 MacroResult CMacroControlUI::NewMacro() {
-  if (!Confirmations().Ask(kAskNewMacro)) return Status(MacroStatus::Unchanged);
-  const MacroResult result = store_.CreateMacro();
+  if (!Bound() || !Confirmations().Ask(kAskNewMacro)) return Status(MacroStatus::Unchanged);
+  return ShowMadeMacro(store_.CreateMacro());
+}
+
+MacroResult CMacroControlUI::ShowMadeMacro(const MacroResult& result) {
   if (!result.Ok()) {
     Confirmations().TellProblem(macros::MacroResultText(result));
     return result;
@@ -252,17 +256,10 @@ MacroResult CMacroControlUI::RenameMacro() {
 }
 
 MacroResult CMacroControlUI::ImportMacro() {
+  if (!Bound()) return Status(MacroStatus::Unchanged);
   const auto path = Dialogs().AskOpenPath(macros::kMacroFileFilter, macros::kMacroFilePattern);
   if (!path) return Status(MacroStatus::Unchanged);
-  const MacroResult result = store_.ImportMacro(*path);
-  if (!result.Ok()) {
-    Confirmations().TellProblem(macros::MacroResultText(result));
-    return result;
-  }
-  MirrorMacroList();
-  SelectMacro(result.index);
-  if (host_ != nullptr) host_->MacroListChanged();
-  return result;
+  return ShowMadeMacro(store_.ImportMacro(*path));
 }
 
 MacroResult CMacroControlUI::ExportMacro() {
@@ -483,7 +480,8 @@ void CMacroControlUI::OpenEventMenu() {
 
 void CMacroControlUI::OnMenuItem(const QString& item) {
   if (macros::RecordingChoiceFor(item.toStdString(), false)) {
-    StartRecording(item);
+    // Once the menu is gone and has let go of the keyboard.
+    QTimer::singleShot(0, this, [this, item] { StartRecording(item); });
   } else {
     InsertMouseEvent(item);
   }

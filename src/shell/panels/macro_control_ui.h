@@ -128,12 +128,16 @@ class CMacroControlUI : public ui::VerticalLayout {
   T* Get(const char* name) const {
     return dynamic_cast<T*>(const_cast<CMacroControlUI*>(this)->FindControl(QString::fromLatin1(name)));
   }
+  // Whether a page gave the panel its folder; until then it touches no file.
+  bool Bound() const { return !store_.Folder().empty(); }
   ui::List* MacroList() const;
   ui::List* ActionList() const;
   profiles::ConfirmationService& Confirmations();
   profiles::ProfileFileDialogs& Dialogs();
 
   void MirrorMacroList();
+  // Shows a macro just made (or tells why it was not).
+  macros::MacroResult ShowMadeMacro(const macros::MacroResult& result);
   void EnableMacroControls(bool enabled);
   void ShowRows();
   void SyncRows(int changedRow);
