@@ -12,6 +12,7 @@ packages=(
   fonts-noto-core fonts-droid-fallback
   xvfb xauth
   libx11-dev libxi-dev libxtst-dev
+  dpkg-dev scdoc appstream desktop-file-utils man-db groff-base zsh
   "$@"
 )
 

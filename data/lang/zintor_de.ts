@@ -71,6 +71,10 @@
         <source>Aurora</source>
         <translation>Polarlicht</translation>
     </message>
+    <message id="autostart_text">
+        <source>Start Zintor in the tray when I log in</source>
+        <translation>Zintor bei der Anmeldung im Infobereich starten</translation>
+    </message>
     <message id="Breathing">
         <source>Breathing</source>
         <translation>Atmen</translation>

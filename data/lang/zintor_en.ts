@@ -71,6 +71,10 @@
         <source>Aurora</source>
         <translation>Aurora</translation>
     </message>
+    <message id="autostart_text">
+        <source>Start Zintor in the tray when I log in</source>
+        <translation>Start Zintor in the tray when I log in</translation>
+    </message>
     <message id="Breathing">
         <source>Breathing</source>
         <translation>Breathing</translation>

@@ -71,6 +71,10 @@
         <source>Aurora</source>
         <translation>极光</translation>
     </message>
+    <message id="autostart_text">
+        <source>Start Zintor in the tray when I log in</source>
+        <translation>登录时在托盘中启动 Zintor</translation>
+    </message>
     <message id="Breathing">
         <source>Breathing</source>
         <translation>呼吸</translation>

@@ -34,12 +34,7 @@ bool IsFolder(const fs::path& path) {
   return fs::is_directory(path, error);
 }
 
-std::string ExecutableFolder() {
-  std::error_code error;
-  const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-  if (error) return {};
-  return executable.parent_path().string();
-}
+std::string ExecutableFolder() { return fs::path(ExecutablePath()).parent_path().string(); }
 
 // The folder a data folder must hold.
 constexpr std::string_view kDataMarker = "DefaultData";
@@ -110,6 +105,12 @@ std::string ProgramDataFolder() {
   const DataFolderSearch search = FindProgramDataFolder();
   if (search.found) return *search.found;
   return search.tried.empty() ? std::string("data/") : search.tried.front();
+}
+
+std::string ExecutablePath() {
+  std::error_code error;
+  const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : executable.string();
 }
 
 std::string DefaultDataFolder() { return ProgramDataFolder() + "DefaultData/"; }

@@ -51,6 +51,9 @@ std::string ProgramDataFolder();
 // ProgramDataFolder() + "DefaultData/".
 std::string DefaultDataFolder();
 
+// The running program's executable, absolute; "" when it cannot be read.
+std::string ExecutablePath();
+
 // The folder part of `path` with its final '/', or "" for a bare name.
 std::string FolderOf(std::string_view path);
 

@@ -41,12 +41,20 @@ TEST(ProgramOptions, RefusedLines) {
       {"--lang", ""},
       {"--demo", "extra"},
       {"-platform", "offscreen"},
+      {"--autostart"},
+      {"--autostart", "yes"},
   };
   for (const auto& line : lines) {
     const auto parsed = ParseProgramOptions(line);
     EXPECT_FALSE(parsed.options) << line.front();
     EXPECT_FALSE(parsed.error.empty());
   }
+}
+
+TEST(ProgramOptions, AutostartTakesOnOrOff) {
+  EXPECT_FALSE(ParseProgramOptions({}).options->autostart.has_value());
+  EXPECT_EQ(ParseProgramOptions({"--autostart", "on"}).options->autostart, true);
+  EXPECT_EQ(ParseProgramOptions({"--autostart", "off"}).options->autostart, false);
 }
 
 TEST(ProgramOptions, TheDemoPlugsInTheMouseUnlessDevicesAreNamed) {

@@ -181,6 +181,9 @@ def page(numra):
               '</VerticalLayout>']
     about = ['<VerticalLayout inset="14,10,14,10" %s>' % PANEL,
              '  <Label %s height="24" %s font="1"/>' % (txt("mouse_about_text"), TEXT),
+             '  <Control height="12" mouse="false"/>',
+             '  <CheckBox name="autostart_check" %s height="22" align="left" textpadding="24,0,0,0" %s %s/>'
+             % (txt("autostart_text"), TEXT, CHECK_WITH_TEXT),
              '</VerticalLayout>']
 
     lines = ['<?xml version="1.0" encoding="UTF-8"?>',

@@ -62,6 +62,6 @@ int RunDescribeKey(Context& context, const std::vector<std::string>& args) {
   return kExitOk;
 }
 
-const CommandRegistration kDescribeKeyCommand{{"describe-key", "describe-key 0xTTPPQQ the text of a stored key assignment", RunDescribeKey}};
+const CommandRegistration kDescribeKeyCommand{{"describe-key", "describe-key 0xTTPPQQ  the text of a stored key assignment", RunDescribeKey}};
 
 }  // namespace zintor::ctl

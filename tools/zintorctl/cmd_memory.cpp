@@ -94,6 +94,6 @@ int RunWriteMemory(Context& context, const std::vector<std::string>& args) {
 
 const CommandRegistration kReadMemoryCommand{{"read-memory", "read-memory ADDR LEN  read LEN bytes of the mouse's memory at ADDR", RunReadMemory}};
 
-const CommandRegistration kWriteMemoryCommand{{"write-memory", "write-memory ADDR HEX write the bytes HEX to the mouse's memory at ADDR", RunWriteMemory}};
+const CommandRegistration kWriteMemoryCommand{{"write-memory", "write-memory ADDR HEX  write the bytes HEX to the mouse's memory at ADDR", RunWriteMemory}};
 
 }  // namespace zintor::ctl

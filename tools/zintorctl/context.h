@@ -45,6 +45,5 @@ struct CommandRegistration {
 
 // The registered commands, sorted by name.
 const std::vector<Command>& Commands();
-void PrintUsage();
 
 }  // namespace zintor::ctl

@@ -7,7 +7,9 @@
 
 #include "commands.h"
 #include "context.h"
+#include "help_table.h"
 #include "platform/trace.h"
+#include "zintor_version.h"
 
 int main(int argc, char** argv) {
   using namespace zintor::ctl;
@@ -27,18 +29,21 @@ int main(int argc, char** argv) {
     } else if (option == "--json") {
       context.json = true;
     } else if (option == "--help" || option == "-h") {
-      PrintUsage();
+      PrintUsage(stdout);
+      return kExitOk;
+    } else if (option == "--version") {
+      std::printf("zintorctl %s\n", zintor::kVersion);
       return kExitOk;
     } else if (words.empty() && option[0] == '-') {
       std::fprintf(stderr, "zintorctl: unknown option '%s'\n", option.c_str());
-      PrintUsage();
+      PrintUsage(stderr);
       return kExitUsage;
     } else {
       words.push_back(option);
     }
   }
   if (words.empty()) {
-    PrintUsage();
+    PrintUsage(stderr);
     return kExitUsage;
   }
   const std::string name = words.front();
@@ -52,6 +57,6 @@ int main(int argc, char** argv) {
     return status;
   }
   std::fprintf(stderr, "zintorctl: unknown command '%s'\n", name.c_str());
-  PrintUsage();
+  PrintUsage(stderr);
   return kExitUsage;
 }

@@ -12,6 +12,7 @@
 #include "hid/supported_interfaces.h"
 #include "lighting/lighting_kind.h"
 #include "platform/trace.h"
+#include "shell/app/autostart_check.h"
 #include "shell/app/device_power_ui.h"
 #include "shell/app/main_window.h"
 #include "shell/panels/light_control_ui.h"
@@ -139,6 +140,7 @@ bool CMainWnd::AddSelectorItem(Family family, int slotIndex, uint16_t role) {
   }
   page->SetPageLayoutFile(QString::fromLatin1(pageRow.pageLayout));
   page->SetMainWindow(this);
+  BindAutostartCheck(*page);
   page->SetZoneCount(pageRow.lightingZones);
   page->SetKeyCount(pageRow.keys);
   // The display first, so that the battery flag shows or hides its group.

@@ -34,6 +34,10 @@ namespace {
 constexpr int kFirstPlacementDelayMs = 100;
 constexpr int kTrayMenuDelayMs = 10;
 constexpr const char* kAppIcon = "common/app_icon.png";
+// The installed icons of the desktop's theme, when there: the tray's is drawn
+// in one colour that panels recolour for their light or dark background.
+constexpr const char* kThemeIcon = "io.zintor.PyrelDevice";
+constexpr const char* kThemeTrayIcon = "io.zintor.PyrelDevice-symbolic";
 constexpr const char* kTrayMenu = "menu.xml";
 constexpr int kTrayMenuAlignment = ui::kMenuAlignLeft | ui::kMenuAlignTop;
 
@@ -89,10 +93,11 @@ bool CMainWnd::Create() {
   // The layout's fonts are in; now the language's faces and texts.
   ApplyLanguage(options_.startLanguage >= 0 ? options_.startLanguage : ReadLanguageChoice(), false);
   const QIcon icon(Context().ResolvePath(QString::fromLatin1(kAppIcon)));
-  setWindowIcon(icon);
+  setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kThemeIcon), icon));
   CenterWindow();
   if (options_.trayIcon && ui::TrayIcon::IsAvailable()) {
-    tray_ = std::make_unique<ui::TrayIcon>(icon, QString::fromLatin1(kTitle));
+    tray_ = std::make_unique<ui::TrayIcon>(QIcon::fromTheme(QString::fromLatin1(kThemeTrayIcon), icon),
+                                           QString::fromLatin1(kTitle));
     tray_->SetHandler([this](ui::TrayIcon::MouseMessage message) { OnTrayMouse(message); });
     tray_->Show();
   } else {

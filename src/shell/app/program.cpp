@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "shell/pages/device_page.h"
+#include "platform/autostart.h"
 #include "platform/folders.h"
 #include "platform/trace.h"
 #include "shell/app/control_registry.h"
@@ -27,6 +28,7 @@
 #include "settings/language_list.h"
 #include "shell/ui/ui_context.h"
 #include "sim/sim_setup.h"
+#include "zintor_version.h"
 
 namespace zintor::app {
 namespace {
@@ -83,6 +85,23 @@ int RunProgram(int argc, char** argv) {
   const ProgramOptions& options = *parsed.options;
   if (options.help) {
     std::fputs(ProgramUsage(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("zintor %s\n", kVersion);
+    return 0;
+  }
+  if (options.autostart) {
+    std::string error;
+    if (!platform::SetAutostartForThisProgram(*options.autostart, &error)) {
+      std::fprintf(stderr, "zintor: %s\n", error.c_str());
+      return 1;
+    }
+    if (*options.autostart) {
+      std::printf("zintor: starts in the tray with the session (%s)\n", platform::AutostartEntryPath().c_str());
+    } else {
+      std::printf("zintor: no longer starts with the session\n");
+    }
     return 0;
   }
   if (options.trace) trace::SetEnabled(true);

@@ -27,6 +27,11 @@ ParsedOptions ParseProgramOptions(const std::vector<std::string>& args) {
       options.reportStartup = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
+    } else if (arg == "--autostart") {
+      if (!value(text) || (text != "on" && text != "off")) return {std::nullopt, "--autostart needs on or off"};
+      options.autostart = text == "on";
     } else if (arg == "--sim") {
       if (!value(text) || text.empty()) return {std::nullopt, "--sim needs a device (mouse, mouse-receiver, second-receiver)"};
       options.simRequests.push_back(text);
@@ -76,6 +81,11 @@ const char* ProgramUsage() {
          "                      (default 1500) and leave; needs no display\n"
          "  --report-startup    print once how long the first device page took to show\n"
          "  --lang CODE         this start in another language (en, de, zh_CN); the stored choice stays\n"
+         "\n"
+         "usage: zintor --autostart on|off\n"
+         "  --autostart on|off  start zintor --tray with the desktop session, or stop it\n"
+         "  --version           print the version\n"
+         "  --help              print this text\n"
          "\n"
          "ZINTOR_DATA_DIR names the program's data folder (skin, default documents) when it is\n"
          "neither ../share/zintor beside the program nor the data/ of the source tree it was built from.\n";

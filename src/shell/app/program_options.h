@@ -2,6 +2,8 @@
 // The command line of the tray program:
 //   zintor [--demo] [--sim NAME[:key=value,...]]... [--only-sim] [--tray] [--trace]
 //          [--screenshot FILE [--after MS]] [--report-startup] [--lang CODE] [--help]
+//   zintor --autostart on|off
+//   zintor --version
 // Qt-free, so that it can be tested as a table.
 
 #include <functional>
@@ -21,6 +23,8 @@ struct ProgramOptions {
   bool trace = false;
   bool reportStartup = false;  // print when the first device page is shown
   bool help = false;
+  bool version = false;
+  std::optional<bool> autostart;  // --autostart on|off: set it and leave
   std::vector<std::string> simRequests;
   std::string screenshot;  // render the main window into this PNG and leave
   int afterMs = kDefaultScreenshotDelayMs;

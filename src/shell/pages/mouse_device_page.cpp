@@ -1,12 +1,11 @@
 #include "shell/pages/mouse_device_page.h"
 
-#include <QMetaObject>
-
 #include <algorithm>
 #include <array>
 
 #include "shell/pages/dpi_edit.h"
 #include "shell/pages/message_box_questions.h"
+#include "shell/ui/thread_wake.h"
 #include "macros/macro_documents.h"
 #include "shell/panels/macro_control_ui.h"
 #include "keys/display_text.h"
@@ -209,11 +208,11 @@ void CTessarinMouseDevice::ConnectLogic() {
     if (auto* panel = ProfilePanel()) return panel->GetCurrentUuid();
     return ProfileId().empty() ? SelectedProfileUuid(kMouseTypeWord) : ProfileId();
   });
-  // Called on a notification thread: only posts the dispatch to the
-  // interface thread. The threads are stopped before this object goes.
-  logic_->SetNotificationSignal([this] {
-    QMetaObject::invokeMethod(this, [this] { logic_->PumpNotifications(); }, Qt::QueuedConnection);
-  });
+  // Called on a notification thread: only wakes the interface thread, which
+  // takes the queued codes from the logic. The threads are stopped before
+  // this object goes.
+  if (!notificationWake_) notificationWake_ = std::make_unique<ui::ThreadWake>([this] { logic_->PumpNotifications(); });
+  logic_->SetNotificationSignal([wake = notificationWake_.get()] { wake->Post(); });
 }
 
 bool CTessarinMouseDevice::AttachCommand(const std::string& path, bool viaReceiver) {

@@ -19,6 +19,7 @@
 
 namespace zintor::ui {
 class ControlFactory;
+class ThreadWake;
 }
 namespace zintor::panels {
 class CLightControlUI;
@@ -153,6 +154,7 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   std::unique_ptr<Panels> panels_;
   // Asks the macro panel's questions until the message window takes over.
   std::unique_ptr<profiles::ConfirmationService> questions_;
+  std::unique_ptr<ui::ThreadWake> notificationWake_;
   std::unique_ptr<MouseDeviceLogic> logic_;
   MouseShellEvents shellEvents_;
   int logoZone_ = -1;
