@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "hid/device_ids.h"
+#include "hid/device_models.h"
 #include "protocol/command_codes.h"
 #include "sim/descriptors.h"
 #include "sim/mouse_state_file.h"

@@ -31,7 +31,10 @@ void BM_UnpackNotification(benchmark::State& state) {
   zintor::sim::SimBackend backend;
   backend.Add(std::make_shared<zintor::sim::SimMouse>("mouse", zintor::sim::MouseModel::Cable, 0x0103));
   zintor::hid::CHidChannel channel(backend);
-  channel.Open("sim:mouse#vid_1209&pid_0001&mi_00&col03", true, false, true, false);
+  if (!channel.Open("sim:mouse#vid_1209&pid_0001&mi_00&col03", zintor::hid::kOpenReadOnly)) {
+    state.SkipWithError("cannot open the simulated notification channel");
+    return;
+  }
   const uint8_t report[] = {0x03, 0x25, 0x11};
   for (auto _ : state) benchmark::DoNotOptimize(channel.UnpackInputReport(report));
 }

@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "hid/hid_path.h"
@@ -29,7 +31,7 @@ class Rig {
         "sim:mouse", {a.vendorId, a.productId, mouse_->CommandInterface(), mouse_->CommandCollection()});
     const bool receiver = mouse_->IsReceiver();
     hid::CHidChannel& channel = receiver ? transport_.ReceiverChannel() : transport_.CableChannel();
-    channel.Open(path, true, true, true, false);
+    if (!channel.Open(path, hid::kOpenReadWrite)) throw std::runtime_error("cannot open " + path);
     transport_.SetMode(receiver ? protocol::kModeReceiver : protocol::kModeCable);
     transport_.SetConnected(true);
     transport_.SetSleepFunction([](std::chrono::milliseconds) {});

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "hid/device_ids.h"
+#include "hid/device_models.h"
 #include "platform/folders.h"
-#include "platform/thread_name.h"
 #include "platform/trace.h"
 #include "profiles/document_paths.h"
 #include "profiles/json_document.h"
@@ -39,8 +38,6 @@ constexpr uint16_t kRereadCode2 = 0x0402;
 constexpr uint16_t kZoneAnimationCode = 0x0403;
 constexpr uint8_t kProfileCodeHigh = 0x10;
 constexpr uint8_t kProfileStageCodeHigh = 0x11;
-constexpr std::chrono::milliseconds kIdleWait{1};
-constexpr size_t kMinNotificationReport = 3;
 
 using StageMember = uint16_t MOUSE_SYSTEM_STAGES::*;
 constexpr std::array<StageMember, entry::kCount> kEntries = {
@@ -56,11 +53,6 @@ constexpr std::array<StageMember, entry::kCount> kEntries = {
     &MOUSE_SYSTEM_STAGES::reportRateReceiver,
 };
 
-DeviceResult Failed(int result) { return DeviceResult{result, false, false, false}; }
-DeviceResult LinkLost() { return DeviceResult{protocol::kResultNoReply, true, false, false}; }
-DeviceResult NotConnected() { return DeviceResult{protocol::kResultNoReply, false, true, false}; }
-DeviceResult Refused() { return DeviceResult{protocol::kResultSuccess, false, false, true}; }
-
 bool IsStage(int stage) { return stage >= 0 && stage < static_cast<int>(kStageCount); }
 
 }  // namespace
@@ -71,19 +63,8 @@ std::string SelectedProfileUuid(std::string_view typeWord) {
   return operations.CurrentUuid();
 }
 
-namespace {
-
-}  // namespace
-
 uint16_t& SystemStageEntry(MOUSE_SYSTEM_STAGES& stages, size_t index) { return stages.*kEntries.at(index); }
 uint16_t SystemStageEntry(const MOUSE_SYSTEM_STAGES& stages, size_t index) { return stages.*kEntries.at(index); }
-
-std::string DeviceResult::Describe() const {
-  if (notConnected) return "the mouse is not connected";
-  if (linkLost) return "the mouse behind the receiver does not answer (link check failed)";
-  if (refused) return "refused: the mouse's information block has not been read";
-  return std::string(protocol::ResultMeaning(result)) + " (result " + std::to_string(result) + ")";
-}
 
 std::array<uint8_t, kLogicalKeyCount> LocateKeys(std::span<const uint8_t> defaultKeyImage, unsigned keyCount) {
   std::array<uint8_t, kLogicalKeyCount> positions;
@@ -101,40 +82,25 @@ std::array<uint8_t, kLogicalKeyCount> LocateKeys(std::span<const uint8_t> defaul
   return positions;
 }
 
-MouseDeviceLogic::MouseDeviceLogic(hid::HidBackend& backend) : commandTransport_(backend), notifyTransport_(backend) {
+MouseDeviceLogic::MouseDeviceLogic(hid::HidBackend& backend) : DeviceLogicBase(backend, hid::DeviceFamily::Mouse) {
   keyPositions_.fill(kNoKeyPosition);
   stages_.resize(kStageCount);
   profileData_.SetDefaultPath(GetDefaultDocumentPath());
 }
 
-MouseDeviceLogic::~MouseDeviceLogic() {
-  CloseNotification(kNotifyCable);
-  CloseNotification(kNotifyReceiver);
-  DetachCommand();
+namespace {
+// A mouse whose model the table lacks is taken as the mouse on its cable.
+constexpr int kDefaultReportRateChoices = 4;
+}  // namespace
+
+int MouseDeviceLogic::ReportRateChoices() const {
+  return Model() != nullptr ? Model()->reportRateChoices : kDefaultReportRateChoices;
 }
 
-// ---- channels -------------------------------------------------------------------
-
-bool MouseDeviceLogic::AttachCommand(const std::string& path, bool viaReceiver) {
-  std::lock_guard lock(commandTransport_.IoLock());
-  hid::CHidChannel& channel = viaReceiver ? commandTransport_.ReceiverChannel() : commandTransport_.CableChannel();
-  commandTransport_.SetConnected(false);
-  if (!channel.Open(path, true, true, true, false)) return false;
-  viaReceiver_ = viaReceiver;
-  if (viaReceiver) secondReceiver_ = channel.Attributes().productId == hid::kSecondReceiverProductId;
-  commandTransport_.SetMode(viaReceiver ? protocol::kModeReceiver : protocol::kModeCable);
-  commandTransport_.SetConnected(true);
-  return true;
+size_t MouseDeviceLogic::ReportRateEntryIndex() const {
+  const bool receiverEntry = Model() != nullptr && Model()->reportRateEntry == hid::ReportRateEntry::Receiver;
+  return receiverEntry ? entry::kReportRateReceiver : entry::kReportRateCable;
 }
-
-void MouseDeviceLogic::DetachCommand() {
-  std::lock_guard lock(commandTransport_.IoLock());
-  commandTransport_.SetConnected(false);
-  commandTransport_.CableChannel().Close();
-  commandTransport_.ReceiverChannel().Close();
-}
-
-bool MouseDeviceLogic::OnSecondReceiver() const { return viaReceiver_ && secondReceiver_; }
 
 // ---- parameters, folders and the profile ------------------------------------------
 
@@ -182,32 +148,11 @@ void MouseDeviceLogic::LoadLighting() {
 
 // ---- exchanges --------------------------------------------------------------------
 
-DeviceResult MouseDeviceLogic::Step(const std::function<int()>& step) {
-  if (!commandTransport_.CmdLinkCheck()) return LinkLost();
-  return Failed(step());
-}
-
-void MouseDeviceLogic::CheckFirmware() {
-  MouseDeviceListener& listener = listener_ ? *listener_ : noListener_;
-  const hid::HidAttributes cable = commandTransport_.CableChannel().Attributes();
-  const hid::HidAttributes receiver = commandTransport_.ReceiverChannel().Attributes();
-  const hid::HidAttributes* named = nullptr;
-  if (!viaReceiver_ && cable.productId == hid::kMouseProductId) named = &cable;
-  if (viaReceiver_ &&
-      (receiver.productId == hid::kMouseReceiverProductId || receiver.productId == hid::kSecondReceiverProductId)) {
-    named = &receiver;
-  }
-  if (named == nullptr) return;
-  batterySupported_ = named->versionNumber >= kBatteryFirmwareVersion;
-  listener.OnUpdatePrompt(named->productId, named->versionNumber);
-}
-
 DeviceResult MouseDeviceLogic::ReadDeviceTables(int page) {
   MouseDeviceListener& listener = listener_ ? *listener_ : noListener_;
   LoadProfileDocument();
   CheckFirmware();
-  if (!commandTransport_.IsConnected()) return NotConnected();
-  if (!commandTransport_.CmdLinkCheck()) return LinkLost();
+  if (const DeviceResult reachable = Reachable(); !reachable.Ok()) return reachable;
 
   commandTransport_.CmdOpen();
   protocol::DeviceInfoBytes info{};
@@ -256,18 +201,12 @@ void MouseDeviceLogic::LoadKeyPageIntoProfile() {
 DeviceResult MouseDeviceLogic::ReadSettings() {
   commandTransport_.SetThreadPaused(false);
   // Without a mouse there is nothing to read, and the profile keeps its values.
-  if (!commandTransport_.IsConnected()) return NotConnected();
-  if (!commandTransport_.CmdLinkCheck()) return LinkLost();
+  if (const DeviceResult reachable = Reachable(); !reachable.Ok()) return reachable;
   std::array<uint8_t, 1> active{};
-  if (const int result = commandTransport_.CmdReadMemory(kActiveProfileAddress, active);
-      result != protocol::kResultSuccess) {
-    return Failed(result);
-  }
+  if (const DeviceResult read = ReadRecord(kActiveProfileAddress, active); !read.Ok()) return read;
   SettingsRecord bytes{};
   const auto address = static_cast<uint16_t>(active[0] * kSettingsRecordStride);
-  if (const int result = commandTransport_.CmdReadMemory(address, bytes); result != protocol::kResultSuccess) {
-    return Failed(result);
-  }
+  if (const DeviceResult read = ReadRecord(address, bytes); !read.Ok()) return read;
   activeProfile_ = active[0];
   settingsImage_ = KeptImage(bytes, modeCodes_);
   settingsRead_ = true;
@@ -282,29 +221,13 @@ DeviceResult MouseDeviceLogic::ReadSettings() {
   profileData_.SetDpiStages(stages_);
   profileData_.SetActiveDpiStage(lastRead_.activeStage);
   profileData_.SetMouseSystemStages(systemStages_);
-  profiles::LIGHT_INFO light = profileData_.GetLightInfo();
-  light.mode = lastRead_.lightMode;
-  light.brightness = lastRead_.brightness;
-  light.speed = lastRead_.speed;
-  light.multiColor = lastRead_.multiColour;
-  light.red = lastRead_.red;
-  light.green = lastRead_.green;
-  light.blue = lastRead_.blue;
-  profileData_.SetLightInfo(light);
+  profileData_.SetLightInfo(TakeLighting(lastRead_, profileData_.GetLightInfo()));
   return Failed(protocol::kResultSuccess);
 }
 
 MouseSettings MouseDeviceLogic::SettingsFromProfile() {
   MouseSettings s;
-  const profiles::LIGHT_INFO light = profileData_.GetLightInfo();
-  s.lightMode = light.mode;
-  s.brightness = light.brightness;
-  s.speed = light.speed;
-  s.direction = light.effectOption;
-  s.multiColour = light.multiColor;
-  s.red = light.red;
-  s.green = light.green;
-  s.blue = light.blue;
+  PutLighting(profileData_.GetLightInfo(), s);
   const std::vector<DPI_STAGE> stages = profileData_.GetDpiStages();
   std::copy_n(stages.begin(), std::min(stages.size(), kStageCount), s.stages.begin());
   s.activeStage = static_cast<uint8_t>(profileData_.GetActiveDpiStage());
@@ -325,29 +248,8 @@ DeviceResult MouseDeviceLogic::WriteSettings(int profile, uint8_t firstByte) {
   const size_t stageCount = profileData_.GetDpiStages().size();
   const SettingsRecord out = EncodeSettingsRecord(settingsImage_, SettingsFromProfile(), modeCodes_, firstByte,
                                                   stageCount);
-  if (viaReceiver_ && !commandTransport_.CmdLinkCheck()) return LinkLost();
-  commandTransport_.CmdOpen();
   const auto address = static_cast<uint16_t>(profile * static_cast<int>(kSettingsRecordStride));
-  const DeviceResult written = Step([&] { return commandTransport_.CmdWriteMemory(address, out); });
-  if (written.linkLost) return written;
-  const DeviceResult closed = Step([&] { return commandTransport_.CmdClose(); });
-  return written.Ok() ? closed : written;
-}
-
-std::optional<BatteryBlock> MouseDeviceLogic::ReadBattery() {
-  if (!commandTransport_.IsConnected() || !batterySupported_) return std::nullopt;
-  if (!commandTransport_.CmdLinkCheck()) return std::nullopt;
-  BatteryBlock block;
-  if (commandTransport_.CmdReadStatus(kBatteryBlockSize, 0, block.bytes) != protocol::kResultSuccess) {
-    return std::nullopt;
-  }
-  block.bytes[3] = viaReceiver_ ? 1 : 0;
-  if (listener_) listener_->OnPowerBlock(block);
-  return block;
-}
-
-bool MouseDeviceLogic::CheckLink() {
-  return commandTransport_.IsConnected() && viaReceiver_ && commandTransport_.CmdLinkCheck();
+  return WriteRecord(address, out);
 }
 
 DeviceResult MouseDeviceLogic::OnConnected() {
@@ -372,7 +274,7 @@ int MouseDeviceLogic::StageDpi(int stage) const {
 }
 
 uint16_t MouseDeviceLogic::ReportRateChoice() const {
-  return SystemStageEntry(systemStages_, OnSecondReceiver() ? entry::kReportRateReceiver : entry::kReportRateCable);
+  return SystemStageEntry(systemStages_, ReportRateEntryIndex());
 }
 
 // ---- changes ----------------------------------------------------------------------------
@@ -419,7 +321,7 @@ DeviceResult MouseDeviceLogic::SetStages(const std::vector<DPI_STAGE>& stages) {
 }
 
 DeviceResult MouseDeviceLogic::SetReportRate(uint16_t choice) {
-  SystemStageEntry(systemStages_, OnSecondReceiver() ? entry::kReportRateReceiver : entry::kReportRateCable) = choice;
+  SystemStageEntry(systemStages_, ReportRateEntryIndex()) = choice;
   return CommitChange();
 }
 
@@ -448,128 +350,6 @@ bool MouseDeviceLogic::StoreSystemStage(size_t index, uint16_t value) {
 }
 
 // ---- notifications ------------------------------------------------------------------------
-
-hid::CHidChannel& MouseDeviceLogic::NotifyChannel(int kind) {
-  return kind == kNotifyReceiver ? notifyTransport_.ReceiverChannel() : notifyTransport_.CableChannel();
-}
-
-std::mutex& MouseDeviceLogic::NotifyLock(int kind) {
-  return kind == kNotifyReceiver ? notifyTransport_.CommandLock() : notifyTransport_.IoLock();
-}
-
-MouseDeviceLogic::NotificationThread& MouseDeviceLogic::ThreadOf(int kind) {
-  return kind == kNotifyReceiver ? receiverThread_ : cableThread_;
-}
-
-// The notification transport's connected flag marks the cable channel open,
-// its receiver mode the receiver channel.
-void MouseDeviceLogic::MarkNotifyOpen(int kind, bool open) {
-  if (kind == kNotifyReceiver) {
-    notifyTransport_.SetMode(open ? protocol::kModeReceiver : protocol::kModeCable);
-  } else {
-    notifyTransport_.SetConnected(open);
-  }
-}
-
-bool MouseDeviceLogic::NotificationOpen(int kind) const {
-  return kind == kNotifyReceiver ? notifyTransport_.IsReceiverMode() : notifyTransport_.IsConnected();
-}
-
-bool MouseDeviceLogic::NotificationThreadRunning(int kind) const {
-  return kind == kNotifyReceiver ? receiverThread_.thread.joinable() : cableThread_.thread.joinable();
-}
-
-void MouseDeviceLogic::SetNotificationSignal(std::function<void()> signal) {
-  std::lock_guard lock(queueMutex_);
-  signal_ = std::move(signal);
-}
-
-bool MouseDeviceLogic::OpenNotification(const std::string& path, int kind) {
-  if (kind != kNotifyCable && kind != kNotifyReceiver) return false;
-  // One thread per channel: whatever ran before, opened or not, ends first.
-  CloseNotification(kind);
-  {
-    std::lock_guard lock(NotifyLock(kind));
-    if (!NotifyChannel(kind).Open(path, true, true, true, false)) return false;
-    MarkNotifyOpen(kind, true);
-  }
-  NotificationThread& t = ThreadOf(kind);
-  t.stop = false;
-  t.thread = std::thread([this, kind] {
-    platform::NameThisThread("notify");
-    NotificationLoop(kind);
-  });
-  return true;
-}
-
-void MouseDeviceLogic::StopNotificationThread(int kind) {
-  NotificationThread& t = ThreadOf(kind);
-  if (!t.thread.joinable()) return;
-  {
-    std::lock_guard lock(stopMutex_);
-    t.stop = true;
-  }
-  stopWake_.notify_all();
-  // Closing wakes the read the thread waits in.
-  NotifyChannel(kind).Close();
-  t.thread.join();
-  trace::Line("线程退出：：对象处于激发状态\n");
-}
-
-void MouseDeviceLogic::CloseNotification(int kind) {
-  if (kind != kNotifyCable && kind != kNotifyReceiver) return;
-  StopNotificationThread(kind);
-  std::lock_guard lock(NotifyLock(kind));
-  MarkNotifyOpen(kind, false);
-  NotifyChannel(kind).Close();
-}
-
-bool MouseDeviceLogic::ReopenNotification(const std::string& path, int kind) {
-  CloseNotification(kind);
-  return OpenNotification(path, kind);
-}
-
-bool MouseDeviceLogic::WaitForStop(NotificationThread& thread, std::chrono::milliseconds timeout) {
-  std::unique_lock lock(stopMutex_);
-  return stopWake_.wait_for(lock, timeout, [&] { return thread.stop.load(); });
-}
-
-void MouseDeviceLogic::NotificationLoop(int kind) {
-  NotificationThread& self = ThreadOf(kind);
-  hid::CHidChannel& channel = NotifyChannel(kind);
-  // The channel was opened before the thread started and is not reopened
-  // while it runs, so its capabilities stay as they are.
-  std::vector<uint8_t> report(std::max<size_t>(channel.Capabilities().inputReportLength, kMinNotificationReport));
-  while (!WaitForStop(self, std::chrono::milliseconds{0})) {
-    size_t read = 0;
-    if (!channel.ReadReport(report, &read, -1)) {
-      // Unplugged or woken: go round, idling so that a dead channel does not spin.
-      WaitForStop(self, kIdleWait);
-      continue;
-    }
-    const std::optional<uint16_t> code = protocol::NotificationCode(std::span(report).first(read));
-    if (!code) continue;
-    trace::Line("接收到自动添加设备的同步信息要求  TEST");
-    std::function<void()> signal;
-    {
-      std::lock_guard lock(queueMutex_);
-      queue_.push_back({*code, kind});
-      signal = signal_;
-    }
-    if (signal) signal();
-  }
-  trace::Line("MS 设备同步线程设定退出");
-}
-
-size_t MouseDeviceLogic::PumpNotifications() {
-  std::deque<QueuedCode> codes;
-  {
-    std::lock_guard lock(queueMutex_);
-    codes.swap(queue_);
-  }
-  for (const QueuedCode& queued : codes) OnNotification(queued.code, queued.kind);
-  return codes.size();
-}
 
 void MouseDeviceLogic::OnNotification(uint16_t code, int kind) {
   MouseDeviceListener& listener = listener_ ? *listener_ : noListener_;

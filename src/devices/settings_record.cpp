@@ -78,4 +78,26 @@ SettingsRecord EncodeSettingsRecord(const SettingsRecord& image, const MouseSett
   return out;
 }
 
+void PutLighting(const profiles::LIGHT_INFO& light, MouseSettings& settings) {
+  settings.lightMode = light.mode;
+  settings.brightness = light.brightness;
+  settings.speed = light.speed;
+  settings.direction = light.effectOption;
+  settings.multiColour = light.multiColor;
+  settings.red = light.red;
+  settings.green = light.green;
+  settings.blue = light.blue;
+}
+
+profiles::LIGHT_INFO TakeLighting(const MouseSettings& settings, profiles::LIGHT_INFO light) {
+  light.mode = settings.lightMode;
+  light.brightness = settings.brightness;
+  light.speed = settings.speed;
+  light.multiColor = settings.multiColour;
+  light.red = settings.red;
+  light.green = settings.green;
+  light.blue = settings.blue;
+  return light;
+}
+
 }  // namespace zintor::devices

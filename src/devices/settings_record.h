@@ -83,6 +83,12 @@ SettingsRecord EncodeSettingsRecord(const SettingsRecord& image, const MouseSett
                                     std::span<const uint8_t> modeCodes, uint8_t firstByte,
                                     size_t stageCount = kStageCount);
 
+// The record's lighting fields from the profile's lighting record.
+void PutLighting(const profiles::LIGHT_INFO& light, MouseSettings& settings);
+// `light` with the lighting fields a record read brought; the direction is
+// never read back, so `light` keeps its own.
+profiles::LIGHT_INFO TakeLighting(const MouseSettings& settings, profiles::LIGHT_INFO light);
+
 // The record as the program keeps it after a read: byte 1 turned from a mode
 // code into its mode index (kept when no code matches) and byte 9 cleared.
 SettingsRecord KeptImage(const SettingsRecord& bytes, std::span<const uint8_t> modeCodes);

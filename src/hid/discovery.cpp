@@ -74,7 +74,7 @@ bool DeviceDiscovery::DiscoverOnce(const std::function<void(int slot)>& onBound)
     candidate.interfaceNumber = ParseIdFromPath(*path, "&mi_");
     candidate.path = *path;
     if (!PreMatch(candidate)) continue;
-    if (probe_.Open(candidate.path, true, false, true, false)) {
+    if (probe_.Open(candidate.path, hid::kOpenReadOnly)) {
       candidate.vendorId = probe_.Attributes().vendorId;
       candidate.productId = probe_.Attributes().productId;
       candidate.usagePage = probe_.Capabilities().usagePage;

@@ -29,6 +29,11 @@ struct HidOpenMode {
   bool exclusive = false;
 };
 
+// The two ways the system opens an interface: for commands, and for
+// listening to what the device sends.
+inline constexpr HidOpenMode kOpenReadWrite{};
+inline constexpr HidOpenMode kOpenReadOnly{.write = false};
+
 // One opened top-level collection. Reports start with their report-identifier
 // byte (0 for a device without report IDs), as everywhere in the system.
 class HidDevice {

@@ -60,19 +60,19 @@ void CHidChannel::FreePaths() {
   nextPath_ = 0;
 }
 
-bool CHidChannel::Open(const std::string& path, bool read, bool write, bool overlapped, bool exclusive) {
+bool CHidChannel::Open(const std::string& path, const HidOpenMode& mode) {
   Close();
   if (path.size() > kMaxPathLength) {
     trace::Printf("hid: path longer than %zu characters refused", kMaxPathLength);
     return false;
   }
-  std::shared_ptr<HidDevice> device = backend_.Open(path, HidOpenMode{read, write, overlapped, exclusive});
+  std::shared_ptr<HidDevice> device = backend_.Open(path, mode);
   if (!device) return false;
 
-  openedForRead_ = read;
-  openedForWrite_ = write;
-  openedOverlapped_ = overlapped;
-  openedExclusive_ = exclusive;
+  openedForRead_ = mode.read;
+  openedForWrite_ = mode.write;
+  openedOverlapped_ = mode.overlapped;
+  openedExclusive_ = mode.exclusive;
   devicePath_ = path;
   attributes_ = device->Attributes();
   collection_ = device->Collection();

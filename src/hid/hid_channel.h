@@ -59,7 +59,7 @@ class CHidChannel {
   void FreePaths();
 
   // Closes what was open, then opens `path`; false leaves the channel closed.
-  bool Open(const std::string& path, bool read, bool write, bool overlapped, bool exclusive);
+  [[nodiscard]] bool Open(const std::string& path, const HidOpenMode& mode);
   // Wakes a waiting read or write, then closes. Any thread may call it.
   void Close();
   bool IsOpen() const;

@@ -1,6 +1,6 @@
 #include "hid/supported_interfaces.h"
 
-#include "hid/device_ids.h"
+#include "hid/device_models.h"
 
 namespace zintor::hid {
 namespace {
@@ -12,12 +12,22 @@ constexpr uint16_t kSecond = kSecondReceiverProductId;
 constexpr uint16_t kCmdPage = 0xFF1C, kCmdUsage = 0x92;
 constexpr uint16_t kConsumerPage = 0x0C, kConsumerUsage = 0x01;
 
-constexpr DEVICE_IDENTITY Row(uint16_t vid, uint16_t pid, uint16_t interfaceNumber, uint16_t collection,
-                              uint16_t kind, uint16_t role, uint16_t partner) {
-  const bool command = role == kRoleCommand;
-  return DEVICE_IDENTITY{vid, pid, interfaceNumber, collection, kind, role, 0,
+// One row of the interface table, its fields named.
+struct InterfaceRow {
+  uint16_t vendorId = 0;
+  uint16_t productId = 0;
+  uint16_t interfaceNumber;
+  uint16_t collection;
+  uint16_t kind;
+  uint16_t role;
+  uint16_t partner;
+};
+
+constexpr DEVICE_IDENTITY Row(const InterfaceRow& r) {
+  const bool command = r.role == kRoleCommand;
+  return DEVICE_IDENTITY{r.vendorId, r.productId, r.interfaceNumber, r.collection, r.kind, r.role, 0,
                          command ? kCmdPage : kConsumerPage, command ? kCmdUsage : kConsumerUsage,
-                         1, partner, {}};
+                         1, r.partner, {}};
 }
 
 }  // namespace
@@ -25,18 +35,25 @@ constexpr DEVICE_IDENTITY Row(uint16_t vid, uint16_t pid, uint16_t interfaceNumb
 // Rows with zero identifiers never match an interface: they keep the slots of
 // models this build does not recognise.
 const std::array<DEVICE_IDENTITY, kSupportedInterfaceCount> g_supportedInterfaces = {
-    Row(0, 0, 1, 2, kKindKeyboard, kRoleCommand, 2),
-    Row(0, 0, 1, 3, kKindKeyboard, kRoleNotification, 3),
-    Row(0, 0, 1, 2, kKindKeyboardReceiver, kRoleCommand, 0),
-    Row(0, 0, 1, 3, kKindKeyboardReceiver, kRoleNotification, 1),
-    Row(kVendor, kMouse, 1, 2, kKindMouse, kRoleCommand, 6),
-    Row(kVendor, kMouse, 0, 3, kKindMouse, kRoleNotification, 7),
-    Row(kVendor, kReceiver, 1, 2, kKindMouseReceiver, kRoleCommand, 4),
-    Row(kVendor, kReceiver, 0, 3, kKindMouseReceiver, kRoleNotification, 5),
-    Row(0, 0, 1, 2, kKindMouse, kRoleCommand, 10),
-    Row(0, 0, 1, 3, kKindMouse, kRoleNotification, 11),
-    Row(kVendor, kSecond, 0, 5, kKindMouseReceiver, kRoleCommand, 8),
-    Row(kVendor, kSecond, 0, 4, kKindMouseReceiver, kRoleNotification, 9),
+    Row({.interfaceNumber = 1, .collection = 2, .kind = kKindKeyboard, .role = kRoleCommand, .partner = 2}),
+    Row({.interfaceNumber = 1, .collection = 3, .kind = kKindKeyboard, .role = kRoleNotification, .partner = 3}),
+    Row({.interfaceNumber = 1, .collection = 2, .kind = kKindKeyboardReceiver, .role = kRoleCommand, .partner = 0}),
+    Row({.interfaceNumber = 1, .collection = 3, .kind = kKindKeyboardReceiver, .role = kRoleNotification,
+        .partner = 1}),
+    Row({.vendorId = kVendor, .productId = kMouse,
+        .interfaceNumber = 1, .collection = 2, .kind = kKindMouse, .role = kRoleCommand, .partner = 6}),
+    Row({.vendorId = kVendor, .productId = kMouse,
+        .interfaceNumber = 0, .collection = 3, .kind = kKindMouse, .role = kRoleNotification, .partner = 7}),
+    Row({.vendorId = kVendor, .productId = kReceiver,
+        .interfaceNumber = 1, .collection = 2, .kind = kKindMouseReceiver, .role = kRoleCommand, .partner = 4}),
+    Row({.vendorId = kVendor, .productId = kReceiver,
+        .interfaceNumber = 0, .collection = 3, .kind = kKindMouseReceiver, .role = kRoleNotification, .partner = 5}),
+    Row({.interfaceNumber = 1, .collection = 2, .kind = kKindMouse, .role = kRoleCommand, .partner = 10}),
+    Row({.interfaceNumber = 1, .collection = 3, .kind = kKindMouse, .role = kRoleNotification, .partner = 11}),
+    Row({.vendorId = kVendor, .productId = kSecond,
+        .interfaceNumber = 0, .collection = 5, .kind = kKindMouseReceiver, .role = kRoleCommand, .partner = 8}),
+    Row({.vendorId = kVendor, .productId = kSecond,
+        .interfaceNumber = 0, .collection = 4, .kind = kKindMouseReceiver, .role = kRoleNotification, .partner = 9}),
 };
 
 namespace {
@@ -46,19 +63,84 @@ constexpr const char* kPowerSwitch = "device_power_switch";
 }  // namespace
 
 const std::array<DeviceOptionRow, kPresentationRowCount> g_deviceOptionTable = {{
-    {kSelectorLayout, kTabHeader, kPowerSwitch, "mouse", 0, kVendor, kMouse, kKindMouse, kRoleCommand},
-    {kSelectorLayout, kTabHeader, kPowerSwitch, "mouse", 0, 0, 0, kKindMouse, kRoleCommand},
-    {kSelectorLayout, kTabHeader, kPowerSwitch, "keyboard", 0, 0, 0, kKindKeyboard, kRoleCommand},
-    {kSelectorLayout, kTabHeader, kPowerSwitch, "MousePad", 2, kVendor, kMousePadProductId, kKindMousePad, kRoleCommand},
-    {kSelectorLayout, kTabHeader, kPowerSwitch, "HD", 3, kVendor, kHeadsetProductId, kKindHeadset, kRoleCommand},
+    {.selectorLayout = kSelectorLayout,
+     .tabHeaderName = kTabHeader,
+     .powerSwitchName = kPowerSwitch,
+     .typeWord = "mouse",
+     .modelIndex = 0,
+     .vendorId = kVendor,
+     .productId = kMouse,
+     .kind = kKindMouse,
+     .role = kRoleCommand},
+    {.selectorLayout = kSelectorLayout,
+     .tabHeaderName = kTabHeader,
+     .powerSwitchName = kPowerSwitch,
+     .typeWord = "mouse",
+     .modelIndex = 0,
+     .vendorId = 0,
+     .productId = 0,
+     .kind = kKindMouse,
+     .role = kRoleCommand},
+    {.selectorLayout = kSelectorLayout,
+     .tabHeaderName = kTabHeader,
+     .powerSwitchName = kPowerSwitch,
+     .typeWord = "keyboard",
+     .modelIndex = 0,
+     .vendorId = 0,
+     .productId = 0,
+     .kind = kKindKeyboard,
+     .role = kRoleCommand},
+    {.selectorLayout = kSelectorLayout,
+     .tabHeaderName = kTabHeader,
+     .powerSwitchName = kPowerSwitch,
+     .typeWord = "MousePad",
+     .modelIndex = 2,
+     .vendorId = kVendor,
+     .productId = kMousePadProductId,
+     .kind = kKindMousePad,
+     .role = kRoleCommand},
+    {.selectorLayout = kSelectorLayout,
+     .tabHeaderName = kTabHeader,
+     .powerSwitchName = kPowerSwitch,
+     .typeWord = "HD",
+     .modelIndex = 3,
+     .vendorId = kVendor,
+     .productId = kHeadsetProductId,
+     .kind = kKindHeadset,
+     .role = kRoleCommand},
 }};
 
 const std::array<DevicePageRow, kPresentationRowCount> g_devicePageTable = {{
-    {15, 11, true, -1, "XML\\DeviceXml\\mousedevice.xml", "numra_light"},
-    {15, 11, true, -1, "XML\\DeviceXml\\mousedevice1.xml", "numra_light"},
-    {170, 170, false, -1, "XML\\DeviceXml\\keyboarddevice.xml", "numra_light"},
-    {15, 0, false, -1, "XML\\DeviceXml\\mousepaddevice.xml", "numra_light"},
-    {13, 0, false, -1, "XML\\DeviceXml\\hs6533device.xml", "numra_light"},
+    {.lightingZones = 15,
+     .keys = 11,
+     .batteryShown = true,
+     .logoZone = -1,
+     .pageLayout = "XML\\DeviceXml\\mousedevice.xml",
+     .lightingSettingsFile = "numra_light"},
+    {.lightingZones = 15,
+     .keys = 11,
+     .batteryShown = true,
+     .logoZone = -1,
+     .pageLayout = "XML\\DeviceXml\\mousedevice1.xml",
+     .lightingSettingsFile = "numra_light"},
+    {.lightingZones = 170,
+     .keys = 170,
+     .batteryShown = false,
+     .logoZone = -1,
+     .pageLayout = "XML\\DeviceXml\\keyboarddevice.xml",
+     .lightingSettingsFile = "numra_light"},
+    {.lightingZones = 15,
+     .keys = 0,
+     .batteryShown = false,
+     .logoZone = -1,
+     .pageLayout = "XML\\DeviceXml\\mousepaddevice.xml",
+     .lightingSettingsFile = "numra_light"},
+    {.lightingZones = 13,
+     .keys = 0,
+     .batteryShown = false,
+     .logoZone = -1,
+     .pageLayout = "XML\\DeviceXml\\hs6533device.xml",
+     .lightingSettingsFile = "numra_light"},
 }};
 
 int FindRowByKind(uint16_t vendorId, uint16_t productId, uint16_t kind, uint16_t role) {

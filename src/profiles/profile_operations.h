@@ -80,29 +80,29 @@ class ProfileOperations {
   std::string CurrentUuid() const;
 
   // Stores the selection. An index outside the list is ignored.
-  ProfileResult Select(int index);
+  [[nodiscard]] ProfileResult Select(int index);
   // A new profile from the defaults, named `name` or, without one, the
   // first free "Profile%d". The selection does not change.
-  ProfileResult Add(std::optional<std::string> name = {});
+  [[nodiscard]] ProfileResult Add(std::optional<std::string> name = {});
   // A new profile with every setting of profile `source`, named `name` or,
   // without one, the source's name followed by " copy" (repeated while taken).
-  ProfileResult Copy(int source, std::optional<std::string> name = {});
-  ProfileResult Rename(int index, std::string_view name);
+  [[nodiscard]] ProfileResult Copy(int source, std::optional<std::string> name = {});
+  [[nodiscard]] ProfileResult Rename(int index, std::string_view name);
   // Removes the profile and its document; refused for the last one. The
   // result's index is the selection afterwards: whoever used the deleted
   // profile's document must switch to SelectedDocumentPath().
-  ProfileResult Delete(int index);
+  [[nodiscard]] ProfileResult Delete(int index);
   // The profile's document becomes the default document again, with its
   // name and identifier; for the headset the user's custom equaliser names
   // and curves are kept.
-  ProfileResult Reset(int index);
+  [[nodiscard]] ProfileResult Reset(int index);
   // A new profile from a settings document file, named after the file
   // (without folder and extension), with "(1)", "(2)" ... appended on clashes.
   // A file that is not a settings document of this kind changes nothing.
-  ProfileResult Import(const std::string& path);
+  [[nodiscard]] ProfileResult Import(const std::string& path);
   // Writes the profile's settings document to `path`, which must not be the
   // list or another profile's document.
-  ProfileResult Export(int index, const std::string& path);
+  [[nodiscard]] ProfileResult Export(int index, const std::string& path);
 
  private:
   std::string NewIdentifier() const;

@@ -19,7 +19,7 @@ ActionOutcome ProfilePanelActions::Finish(ProfileResult result) {
 
 ActionOutcome ProfilePanelActions::Select(int index) {
   const ActionOutcome outcome = Finish(operations_.Select(index));
-  if (outcome == ActionOutcome::Done) host_.SwitchToProfile(operations_.SelectedDocumentPath());
+  if (outcome == ActionOutcome::Done) host_.SwitchToProfile({operations_.CurrentUuid(), operations_.SelectedDocumentPath()});
   return outcome;
 }
 
@@ -41,7 +41,7 @@ ActionOutcome ProfilePanelActions::Delete(int selected) {
   if (!confirmations_.Ask(kAskDeleteProfile)) return ActionOutcome::Declined;
   const ActionOutcome outcome = Finish(operations_.Delete(selected));
   // The device must stop using the deleted profile's document at once.
-  if (outcome == ActionOutcome::Done) host_.SwitchToProfile(operations_.SelectedDocumentPath());
+  if (outcome == ActionOutcome::Done) host_.SwitchToProfile({operations_.CurrentUuid(), operations_.SelectedDocumentPath()});
   return outcome;
 }
 
@@ -57,7 +57,7 @@ ActionOutcome ProfilePanelActions::Reset(int selected) {
   if (selected < 0) return ActionOutcome::Ignored;
   if (!confirmations_.Ask(kAskResetProfile)) return ActionOutcome::Declined;
   const ActionOutcome outcome = Finish(operations_.Reset(selected));
-  if (outcome == ActionOutcome::Done) host_.ProfileWasReset(operations_.DocumentPath(selected));
+  if (outcome == ActionOutcome::Done) host_.ProfileWasReset({operations_.List().At(selected).uuid, operations_.DocumentPath(selected)});
   return outcome;
 }
 

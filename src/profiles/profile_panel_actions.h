@@ -12,19 +12,29 @@
 
 namespace zintor::profiles {
 
-// The device page behind the panel.
+// A profile as the panel hands it to the page: its identifier and its
+// settings document.
+struct ProfileChoice {
+  std::string uuid;
+  std::string documentPath;
+};
+
+// The device page behind the panel: the one way the panel speaks to it. The
+// events carry all the page needs, so that it never has to ask the panel
+// back while one is under way.
 class ProfilePanelHost {
  public:
   virtual ~ProfilePanelHost() = default;
-  // The device must take `documentPath` as its settings document, load it
-  // and write it to the device: after a selection, and after a delete (the
+  // The device must take `profile` as its settings document, load it and
+  // write it to the device: after a selection, and after a delete (the
   // deleted profile's document is gone).
-  virtual void SwitchToProfile(const std::string& documentPath) = 0;
+  virtual void SwitchToProfile(const ProfileChoice& profile) = 0;
   // The selected profile was reset to the defaults: the device reloads it
   // and writes it, and restores what else a reset restores (the colour
   // palette, the audio lighting styles).
-  virtual void ProfileWasReset(const std::string& documentPath) = 0;
-  // The kind's list gained a profile; every open page of the kind refreshes.
+  virtual void ProfileWasReset(const ProfileChoice& profile) = 0;
+  // The kind's list gained a profile (the panel shows it already); other
+  // views of the kind's list read it again.
   virtual void ProfileListChanged() = 0;
   // Import and export need a device behind the page.
   virtual bool HasDevice() const = 0;

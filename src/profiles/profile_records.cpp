@@ -1,150 +1,110 @@
 #include "profiles/profile_records.h"
 
+#include <variant>
+
 namespace zintor::profiles {
 namespace {
 
-namespace light_info_offset {
-constexpr size_t kMode = 0;
-constexpr size_t kBrightness = 1;
-constexpr size_t kSpeed = 2;
-constexpr size_t kEffectOption = 3;
-constexpr size_t kMultiColor = 4;
-constexpr size_t kRed = 5;
-constexpr size_t kGreen = 6;
-constexpr size_t kBlue = 7;
-constexpr size_t kUnused8 = 8;
-constexpr size_t kUnused9 = 9;
-constexpr size_t kPresent = 10;
-constexpr size_t kZzccLedMode = 11;
-constexpr size_t kCustomGroup = 12;
-constexpr size_t kPreviousMode = 13;
-}  // namespace light_info_offset
+// One field of a fixed-width record: where its bytes lie and which member
+// holds them. A record's fields are listed once; encoding and decoding both
+// walk that list. Words are little-endian.
+template <typename Record>
+struct Field {
+  size_t offset;
+  std::variant<uint8_t Record::*, uint16_t Record::*> member;
+};
 
-namespace audio_light_offset {
-constexpr size_t kMode = 0;
-constexpr size_t kBackgroundRed = 1;
-constexpr size_t kBackgroundGreen = 2;
-constexpr size_t kBackgroundBlue = 3;
-constexpr size_t kForegroundRed = 4;
-constexpr size_t kForegroundGreen = 5;
-constexpr size_t kForegroundBlue = 6;
-constexpr size_t kSevenColor = 7;
-constexpr size_t kColorType = 8;
-}  // namespace audio_light_offset
-
-namespace dpi_stage_offset {
-constexpr size_t kEnabled = 0;
-constexpr size_t kSeparateXY = 1;
-constexpr size_t kX = 2;  // 16-bit little-endian
-constexpr size_t kY = 4;  // 16-bit little-endian
-constexpr size_t kRed = 6;
-constexpr size_t kGreen = 7;
-constexpr size_t kBlue = 8;
-}  // namespace dpi_stage_offset
-
-void PutLittleEndian16(uint8_t* out, uint16_t value) {
-  out[0] = static_cast<uint8_t>(value);
-  out[1] = static_cast<uint8_t>(value >> 8);
+template <typename Record, size_t Size, size_t Count>
+std::array<uint8_t, Size> Encode(const Record& record, const std::array<Field<Record>, Count>& fields) {
+  std::array<uint8_t, Size> bytes{};
+  for (const Field<Record>& field : fields) {
+    if (const auto* byte = std::get_if<uint8_t Record::*>(&field.member)) {
+      bytes[field.offset] = record.**byte;
+    } else {
+      const uint16_t word = record.*std::get<uint16_t Record::*>(field.member);
+      bytes[field.offset] = static_cast<uint8_t>(word);
+      bytes[field.offset + 1] = static_cast<uint8_t>(word >> 8);
+    }
+  }
+  return bytes;
 }
 
-uint16_t GetLittleEndian16(const uint8_t* in) { return static_cast<uint16_t>(in[0] | in[1] << 8); }
+template <typename Record, size_t Size, size_t Count>
+Record Decode(std::span<const uint8_t, Size> bytes, const std::array<Field<Record>, Count>& fields) {
+  Record record;
+  for (const Field<Record>& field : fields) {
+    if (const auto* byte = std::get_if<uint8_t Record::*>(&field.member)) {
+      record.**byte = bytes[field.offset];
+    } else {
+      record.*std::get<uint16_t Record::*>(field.member) =
+          static_cast<uint16_t>(bytes[field.offset] | bytes[field.offset + 1] << 8);
+    }
+  }
+  return record;
+}
+
+using L = LIGHT_INFO;
+constexpr std::array<Field<L>, 14> kLightInfoFields = {{
+    {0, &L::mode},
+    {1, &L::brightness},
+    {2, &L::speed},
+    {3, &L::effectOption},
+    {4, &L::multiColor},
+    {5, &L::red},
+    {6, &L::green},
+    {7, &L::blue},
+    {8, &L::unused8},
+    {9, &L::unused9},
+    {10, &L::present},
+    {11, &L::zzccLedMode},
+    {12, &L::customGroup},
+    {13, &L::previousMode},
+}};
+
+using A = AUDIO_LIGHT_INFO;
+constexpr std::array<Field<A>, 9> kAudioLightFields = {{
+    {0, &A::mode},
+    {1, &A::backgroundRed},
+    {2, &A::backgroundGreen},
+    {3, &A::backgroundBlue},
+    {4, &A::foregroundRed},
+    {5, &A::foregroundGreen},
+    {6, &A::foregroundBlue},
+    {7, &A::sevenColor},
+    {8, &A::colorType},
+}};
+
+using D = DPI_STAGE;
+constexpr std::array<Field<D>, 7> kDpiStageFields = {{
+    {0, &D::enabled},
+    {1, &D::separateXY},
+    {2, &D::x},  // 16-bit
+    {4, &D::y},  // 16-bit
+    {6, &D::red},
+    {7, &D::green},
+    {8, &D::blue},
+}};
 
 }  // namespace
 
 std::array<uint8_t, kLightInfoSize> EncodeLightInfo(const LIGHT_INFO& info) {
-  using namespace light_info_offset;
-  std::array<uint8_t, kLightInfoSize> bytes{};
-  bytes[kMode] = info.mode;
-  bytes[kBrightness] = info.brightness;
-  bytes[kSpeed] = info.speed;
-  bytes[kEffectOption] = info.effectOption;
-  bytes[kMultiColor] = info.multiColor;
-  bytes[kRed] = info.red;
-  bytes[kGreen] = info.green;
-  bytes[kBlue] = info.blue;
-  bytes[kUnused8] = info.unused8;
-  bytes[kUnused9] = info.unused9;
-  bytes[kPresent] = info.present;
-  bytes[kZzccLedMode] = info.zzccLedMode;
-  bytes[kCustomGroup] = info.customGroup;
-  bytes[kPreviousMode] = info.previousMode;
-  return bytes;
+  return Encode<L, kLightInfoSize>(info, kLightInfoFields);
 }
 
-LIGHT_INFO DecodeLightInfo(std::span<const uint8_t, kLightInfoSize> bytes) {
-  using namespace light_info_offset;
-  LIGHT_INFO info;
-  info.mode = bytes[kMode];
-  info.brightness = bytes[kBrightness];
-  info.speed = bytes[kSpeed];
-  info.effectOption = bytes[kEffectOption];
-  info.multiColor = bytes[kMultiColor];
-  info.red = bytes[kRed];
-  info.green = bytes[kGreen];
-  info.blue = bytes[kBlue];
-  info.unused8 = bytes[kUnused8];
-  info.unused9 = bytes[kUnused9];
-  info.present = bytes[kPresent];
-  info.zzccLedMode = bytes[kZzccLedMode];
-  info.customGroup = bytes[kCustomGroup];
-  info.previousMode = bytes[kPreviousMode];
-  return info;
-}
+LIGHT_INFO DecodeLightInfo(std::span<const uint8_t, kLightInfoSize> bytes) { return Decode(bytes, kLightInfoFields); }
 
 std::array<uint8_t, kAudioLightInfoSize> EncodeAudioLightInfo(const AUDIO_LIGHT_INFO& info) {
-  using namespace audio_light_offset;
-  std::array<uint8_t, kAudioLightInfoSize> bytes{};
-  bytes[kMode] = info.mode;
-  bytes[kBackgroundRed] = info.backgroundRed;
-  bytes[kBackgroundGreen] = info.backgroundGreen;
-  bytes[kBackgroundBlue] = info.backgroundBlue;
-  bytes[kForegroundRed] = info.foregroundRed;
-  bytes[kForegroundGreen] = info.foregroundGreen;
-  bytes[kForegroundBlue] = info.foregroundBlue;
-  bytes[kSevenColor] = info.sevenColor;
-  bytes[kColorType] = info.colorType;
-  return bytes;
+  return Encode<A, kAudioLightInfoSize>(info, kAudioLightFields);
 }
 
 AUDIO_LIGHT_INFO DecodeAudioLightInfo(std::span<const uint8_t, kAudioLightInfoSize> bytes) {
-  using namespace audio_light_offset;
-  AUDIO_LIGHT_INFO info;
-  info.mode = bytes[kMode];
-  info.backgroundRed = bytes[kBackgroundRed];
-  info.backgroundGreen = bytes[kBackgroundGreen];
-  info.backgroundBlue = bytes[kBackgroundBlue];
-  info.foregroundRed = bytes[kForegroundRed];
-  info.foregroundGreen = bytes[kForegroundGreen];
-  info.foregroundBlue = bytes[kForegroundBlue];
-  info.sevenColor = bytes[kSevenColor];
-  info.colorType = bytes[kColorType];
-  return info;
+  return Decode(bytes, kAudioLightFields);
 }
 
 std::array<uint8_t, kDpiStageSize> EncodeDpiStage(const DPI_STAGE& stage) {
-  using namespace dpi_stage_offset;
-  std::array<uint8_t, kDpiStageSize> bytes{};
-  bytes[kEnabled] = stage.enabled;
-  bytes[kSeparateXY] = stage.separateXY;
-  PutLittleEndian16(&bytes[kX], stage.x);
-  PutLittleEndian16(&bytes[kY], stage.y);
-  bytes[kRed] = stage.red;
-  bytes[kGreen] = stage.green;
-  bytes[kBlue] = stage.blue;
-  return bytes;
+  return Encode<D, kDpiStageSize>(stage, kDpiStageFields);
 }
 
-DPI_STAGE DecodeDpiStage(std::span<const uint8_t, kDpiStageSize> bytes) {
-  using namespace dpi_stage_offset;
-  DPI_STAGE stage;
-  stage.enabled = bytes[kEnabled];
-  stage.separateXY = bytes[kSeparateXY];
-  stage.x = GetLittleEndian16(&bytes[kX]);
-  stage.y = GetLittleEndian16(&bytes[kY]);
-  stage.red = bytes[kRed];
-  stage.green = bytes[kGreen];
-  stage.blue = bytes[kBlue];
-  return stage;
-}
+DPI_STAGE DecodeDpiStage(std::span<const uint8_t, kDpiStageSize> bytes) { return Decode(bytes, kDpiStageFields); }
 
 }  // namespace zintor::profiles

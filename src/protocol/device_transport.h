@@ -114,14 +114,14 @@ class CDeviceTransport {
 
   // Chunked writes. The block commands send BlockSize() bytes; data shorter
   // than that is completed with zeros.
-  int CmdWriteMemory(uint16_t address, std::span<const uint8_t> data);
-  int CmdWriteKeyPage(int page, std::span<const uint8_t> data, uint16_t pageSize = kPageSize);
-  int CmdWriteKeyPage2(int page, std::span<const uint8_t> data, uint16_t pageSize = kPageSize);
-  int CmdWritePagedMemory(int page, std::span<const uint8_t> data, uint16_t pageSize = kPageSize);
-  int CmdWriteMacroData(std::span<const uint8_t> data);
-  int CmdWriteRecoilData(std::span<const uint8_t> data);
+  [[nodiscard]] int CmdWriteMemory(uint16_t address, std::span<const uint8_t> data);
+  [[nodiscard]] int CmdWriteKeyPage(int page, std::span<const uint8_t> data, uint16_t pageSize = kPageSize);
+  [[nodiscard]] int CmdWriteKeyPage2(int page, std::span<const uint8_t> data, uint16_t pageSize = kPageSize);
+  [[nodiscard]] int CmdWritePagedMemory(int page, std::span<const uint8_t> data, uint16_t pageSize = kPageSize);
+  [[nodiscard]] int CmdWriteMacroData(std::span<const uint8_t> data);
+  [[nodiscard]] int CmdWriteRecoilData(std::span<const uint8_t> data);
   // Chunks that meet another transaction in progress are dropped unsent.
-  int CmdWriteLightFrame(std::span<const uint8_t> data);
+  [[nodiscard]] int CmdWriteLightFrame(std::span<const uint8_t> data);
 
  private:
   enum class Lock { Command, Lighting, None };

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hid/device_ids.h"
+#include "hid/device_models.h"
 #include "hid/supported_interfaces.h"
 #include "sim/sim_backend.h"
 #include "sim/sim_mouse.h"

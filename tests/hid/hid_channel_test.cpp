@@ -30,7 +30,7 @@ class SimChannel : public ::testing::Test {
 TEST_F(SimChannel, WriteThenReadTheEcho) {
   mouse_->SetEcho(true);
   CHidChannel channel(backend_);
-  ASSERT_TRUE(channel.Open(kCommandPath, true, true, true, false));
+  ASSERT_TRUE(channel.Open(kCommandPath, hid::kOpenReadWrite));
   uint8_t request[64] = {0x04, 0x01, 0x00, 0x01};
   size_t written = 0;
   ASSERT_TRUE(channel.WriteReport(request, &written, 1000));
@@ -46,7 +46,7 @@ TEST_F(SimChannel, WriteThenReadTheEcho) {
 
 TEST_F(SimChannel, ADeviceThatNeverAnswersTimesOutAndTheNextReadWorks) {
   CHidChannel channel(backend_);
-  ASSERT_TRUE(channel.Open(kCommandPath, true, true, true, false));
+  ASSERT_TRUE(channel.Open(kCommandPath, hid::kOpenReadWrite));
   uint8_t reply[64];
   EXPECT_FALSE(channel.ReadReport(reply, nullptr, 20));
   mouse_->SetEcho(true);
@@ -57,8 +57,8 @@ TEST_F(SimChannel, ADeviceThatNeverAnswersTimesOutAndTheNextReadWorks) {
 
 TEST_F(SimChannel, OpeningASecondPathClosesTheFirst) {
   CHidChannel channel(backend_);
-  ASSERT_TRUE(channel.Open(kCommandPath, true, true, true, false));
-  ASSERT_TRUE(channel.Open(kNotificationPath, true, false, true, false));
+  ASSERT_TRUE(channel.Open(kCommandPath, hid::kOpenReadWrite));
+  ASSERT_TRUE(channel.Open(kNotificationPath, hid::kOpenReadOnly));
   EXPECT_EQ(channel.DevicePath(), kNotificationPath);
   EXPECT_EQ(channel.Capabilities().usagePage, 0x0C);
   mouse_->SetEcho(true);
@@ -70,7 +70,7 @@ TEST_F(SimChannel, OpeningASecondPathClosesTheFirst) {
 
 TEST_F(SimChannel, CloseFromAnotherThreadWakesAnEndlessRead) {
   CHidChannel channel(backend_);
-  ASSERT_TRUE(channel.Open(kNotificationPath, true, false, true, false));
+  ASSERT_TRUE(channel.Open(kNotificationPath, hid::kOpenReadOnly));
   std::thread reader([&] {
     uint8_t buffer[3];
     EXPECT_FALSE(channel.ReadReport(buffer, nullptr, kInfinite));
@@ -82,7 +82,7 @@ TEST_F(SimChannel, CloseFromAnotherThreadWakesAnEndlessRead) {
 
 TEST_F(SimChannel, UnplugFailsTheWaitingReadAndLaterOpens) {
   CHidChannel channel(backend_);
-  ASSERT_TRUE(channel.Open(kNotificationPath, true, false, true, false));
+  ASSERT_TRUE(channel.Open(kNotificationPath, hid::kOpenReadOnly));
   std::thread reader([&] {
     uint8_t buffer[3];
     EXPECT_FALSE(channel.ReadReport(buffer, nullptr, kInfinite));
@@ -92,12 +92,12 @@ TEST_F(SimChannel, UnplugFailsTheWaitingReadAndLaterOpens) {
   reader.join();
   EXPECT_FALSE(backend_.Exists(kNotificationPath));
   CHidChannel other(backend_);
-  EXPECT_FALSE(other.Open(kNotificationPath, true, false, true, false));
+  EXPECT_FALSE(other.Open(kNotificationPath, hid::kOpenReadOnly));
 }
 
 TEST_F(SimChannel, ANotificationCodeIsTheFirstUsageOfTheButtonItem) {
   CHidChannel channel(backend_);
-  ASSERT_TRUE(channel.Open(kNotificationPath, true, false, true, false));
+  ASSERT_TRUE(channel.Open(kNotificationPath, hid::kOpenReadOnly));
   EXPECT_EQ(channel.Capabilities().inputReportLength, 3);
   mouse_->Notify(0x1125);
   uint8_t report[3];
@@ -115,7 +115,7 @@ TEST_F(SimChannel, ANotificationCodeIsTheFirstUsageOfTheButtonItem) {
 
 TEST_F(SimChannel, AReportOfAnotherIdLeavesTheItemsUntouched) {
   CHidChannel channel(backend_);
-  ASSERT_TRUE(channel.Open(kNotificationPath, true, false, true, false));
+  ASSERT_TRUE(channel.Open(kNotificationPath, hid::kOpenReadOnly));
   const uint8_t foreign[] = {0x09, 0x01, 0x04};
   EXPECT_TRUE(channel.UnpackInputReport(foreign));
   EXPECT_FALSE(channel.FirstInputDataItem()->isDataSet);
@@ -123,7 +123,7 @@ TEST_F(SimChannel, AReportOfAnotherIdLeavesTheItemsUntouched) {
 
 TEST_F(SimChannel, UnpackingAShortReportFailsOnItsValues) {
   CHidChannel channel(backend_);
-  ASSERT_TRUE(channel.Open("sim:mouse#vid_1209&pid_0001&mi_00&col01", true, false, true, false));
+  ASSERT_TRUE(channel.Open("sim:mouse#vid_1209&pid_0001&mi_00&col01", hid::kOpenReadOnly));
   const uint8_t complete[] = {sim::kMouseReportId, 0x05, 0xFE, 0xFF, 0x03, 0x00, 0x01};
   ASSERT_TRUE(channel.UnpackInputReport(complete));
   const auto& items = channel.InputDataItems();
@@ -140,7 +140,7 @@ TEST_F(SimChannel, UnpackingAShortReportFailsOnItsValues) {
 
 TEST_F(SimChannel, APathLongerThanTheLimitIsRefused) {
   CHidChannel channel(backend_);
-  EXPECT_FALSE(channel.Open(std::string(kCommandPath) + std::string(300, 'x'), true, true, true, false));
+  EXPECT_FALSE(channel.Open(std::string(kCommandPath) + std::string(300, 'x'), hid::kOpenReadWrite));
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(FakeHidraw, ListsOnePathPerTopLevelCollectionInNodeOrder) {
 TEST_F(FakeHidraw, OpenReadsAttributesAndTheCollectionsCapabilities) {
   AddNode("hidraw1", kMouseId, 1, sim::CommandInterfaceDescriptor());
   CHidChannel channel(*backend_);
-  ASSERT_TRUE(channel.Open("/dev/hidraw1#vid_1209&pid_0001&mi_01&col02", true, true, true, false));
+  ASSERT_TRUE(channel.Open("/dev/hidraw1#vid_1209&pid_0001&mi_01&col02", hid::kOpenReadWrite));
   EXPECT_EQ(channel.Attributes().vendorId, 0x1209);
   EXPECT_EQ(channel.Attributes().productId, 0x0001);
   EXPECT_EQ(channel.Attributes().versionNumber, 0x0103);
@@ -104,15 +104,15 @@ TEST_F(FakeHidraw, OpenReadsAttributesAndTheCollectionsCapabilities) {
 
   // A path whose identifiers no longer match the node (reused number) or
   // whose collection does not exist is refused.
-  EXPECT_FALSE(channel.Open("/dev/hidraw1#vid_1209&pid_0002&mi_01&col02", true, true, true, false));
-  EXPECT_FALSE(channel.Open("/dev/hidraw1#vid_1209&pid_0001&mi_01&col03", true, true, true, false));
+  EXPECT_FALSE(channel.Open("/dev/hidraw1#vid_1209&pid_0002&mi_01&col02", hid::kOpenReadWrite));
+  EXPECT_FALSE(channel.Open("/dev/hidraw1#vid_1209&pid_0001&mi_01&col03", hid::kOpenReadWrite));
   EXPECT_FALSE(channel.IsOpen());
 }
 
 TEST_F(FakeHidraw, ReadKeepsOnlyTheReportsOfItsCollection) {
   AddNode("hidraw1", kMouseId, 1, sim::CommandInterfaceDescriptor());
   CHidChannel channel(*backend_);
-  ASSERT_TRUE(channel.Open("/dev/hidraw1#vid_1209&pid_0001&mi_01&col02", true, true, true, false));
+  ASSERT_TRUE(channel.Open("/dev/hidraw1#vid_1209&pid_0001&mi_01&col02", hid::kOpenReadWrite));
   const int peer = Peer("/dev/hidraw1");
   const uint8_t systemReport[] = {sim::kSystemReportId, 0x01};
   uint8_t commandReport[64] = {sim::kCommandReportId, 0xAB, 0xCD};
@@ -130,7 +130,7 @@ TEST_F(FakeHidraw, ReadKeepsOnlyTheReportsOfItsCollection) {
 TEST_F(FakeHidraw, WriteSendsTheWholeReport) {
   AddNode("hidraw1", kMouseId, 1, sim::CommandInterfaceDescriptor());
   CHidChannel channel(*backend_);
-  ASSERT_TRUE(channel.Open("/dev/hidraw1#vid_1209&pid_0001&mi_01&col02", true, true, true, false));
+  ASSERT_TRUE(channel.Open("/dev/hidraw1#vid_1209&pid_0001&mi_01&col02", hid::kOpenReadWrite));
   uint8_t report[64];
   for (int i = 0; i < 64; ++i) report[i] = static_cast<uint8_t>(i + 4);
   size_t written = 0;
@@ -144,7 +144,7 @@ TEST_F(FakeHidraw, WriteSendsTheWholeReport) {
 TEST_F(FakeHidraw, AReadThatTimesOutLeavesTheChannelUsable) {
   AddNode("hidraw1", kMouseId, 1, sim::CommandInterfaceDescriptor());
   CHidChannel channel(*backend_);
-  ASSERT_TRUE(channel.Open("/dev/hidraw1#vid_1209&pid_0001&mi_01&col02", true, true, true, false));
+  ASSERT_TRUE(channel.Open("/dev/hidraw1#vid_1209&pid_0001&mi_01&col02", hid::kOpenReadWrite));
   uint8_t buffer[64];
   size_t read = 99;
   EXPECT_FALSE(channel.ReadReport(buffer, &read, 30));
@@ -160,7 +160,7 @@ TEST_F(FakeHidraw, AReadThatTimesOutLeavesTheChannelUsable) {
 TEST_F(FakeHidraw, CloseFromAnotherThreadWakesAReadWithoutTimeLimit) {
   AddNode("hidraw1", kMouseId, 1, sim::CommandInterfaceDescriptor());
   CHidChannel channel(*backend_);
-  ASSERT_TRUE(channel.Open("/dev/hidraw1#vid_1209&pid_0001&mi_01&col02", true, true, true, false));
+  ASSERT_TRUE(channel.Open("/dev/hidraw1#vid_1209&pid_0001&mi_01&col02", hid::kOpenReadWrite));
   std::atomic<bool> result{true};
   std::thread reader([&] {
     uint8_t buffer[64];
@@ -181,7 +181,7 @@ TEST_F(FakeHidraw, ADeviceWithoutReportIdsStillGetsTheIdentifierByte) {
                                            0x31, 0x15, 0x81, 0x25, 0x7F, 0x75, 0x08, 0x95, 0x02, 0x81, 0x06, 0xC0};
   AddNode("hidraw4", "0003:00001209:00000009", 0, descriptor);
   CHidChannel channel(*backend_);
-  ASSERT_TRUE(channel.Open("/dev/hidraw4#vid_1209&pid_0009&mi_00&col01", true, false, true, false));
+  ASSERT_TRUE(channel.Open("/dev/hidraw4#vid_1209&pid_0009&mi_00&col01", hid::kOpenReadOnly));
   EXPECT_EQ(channel.Capabilities().inputReportLength, 4);
   const uint8_t raw[] = {0x01, 0xFB, 0x02};
   ASSERT_EQ(::write(Peer("/dev/hidraw4"), raw, sizeof raw), 3);

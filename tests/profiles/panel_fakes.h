@@ -35,13 +35,20 @@ class ScriptedUser : public ConfirmationService, public ProfileFileDialogs {
 
 class RecordingHost : public ProfilePanelHost {
  public:
-  void SwitchToProfile(const std::string& path) override { calls.push_back("switch " + path); }
-  void ProfileWasReset(const std::string& path) override { calls.push_back("reset " + path); }
+  void SwitchToProfile(const ProfileChoice& profile) override {
+    calls.push_back("switch " + profile.documentPath);
+    uuids.push_back(profile.uuid);
+  }
+  void ProfileWasReset(const ProfileChoice& profile) override {
+    calls.push_back("reset " + profile.documentPath);
+    uuids.push_back(profile.uuid);
+  }
   void ProfileListChanged() override { calls.emplace_back("list changed"); }
   bool HasDevice() const override { return hasDevice; }
 
   bool hasDevice = true;
   std::vector<std::string> calls;
+  std::vector<std::string> uuids;  // of each switch and reset
 };
 
 }  // namespace zintor::profiles::testing

@@ -64,10 +64,13 @@ TEST_F(ProfilePanelActionsTest, TheDevicePageHearsWhatChanged) {
   ASSERT_EQ(actions_.Add(), ActionOutcome::Done);
   ASSERT_EQ(actions_.Select(1), ActionOutcome::Done);
   const std::string second = operations_.DocumentPath(1);
+  const std::string secondUuid = operations_.List().At(1).uuid;
   ASSERT_EQ(actions_.Reset(1), ActionOutcome::Done);
   ASSERT_EQ(actions_.Delete(1), ActionOutcome::Done);
   EXPECT_EQ(host_.calls, (std::vector<std::string>{"list changed", "switch " + second, "reset " + second,
                                                     "switch " + operations_.DocumentPath(0)}));
+  // Each event names the profile, so the page never asks the panel back.
+  EXPECT_EQ(host_.uuids, (std::vector<std::string>{secondUuid, secondUuid, operations_.List().At(0).uuid}));
   // Nothing selected, or an index outside the list: nothing happens.
   host_.calls.clear();
   EXPECT_EQ(actions_.Select(3), ActionOutcome::Refused);

@@ -43,7 +43,7 @@ class MouseRig {
     if (mode == 0) mode = mouse->IsReceiver() ? protocol::kModeReceiver : protocol::kModeCable;
     hid::CHidChannel& channel =
         mode == protocol::kModeReceiver ? transport.ReceiverChannel() : transport.CableChannel();
-    if (!channel.Open(CommandPath(), true, true, true, false)) return false;
+    if (!channel.Open(CommandPath(), hid::kOpenReadWrite)) return false;
     transport.SetMode(mode);
     transport.SetConnected(true);
     return true;

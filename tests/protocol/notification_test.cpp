@@ -44,7 +44,7 @@ TEST(Notification, MouseButtonsAreReportedOnTheConsumerCollection) {
   for (const auto model : {sim::MouseModel::Cable, sim::MouseModel::SecondReceiver}) {
     MouseRig rig(model);
     hid::CHidChannel notifications(*rig.backend);
-    ASSERT_TRUE(notifications.Open(rig.NotificationPath(), true, false, true, false));
+    ASSERT_TRUE(notifications.Open(rig.NotificationPath(), hid::kOpenReadOnly));
     auto next = [&]() -> NotificationEvent {
       std::array<uint8_t, 3> report{};
       size_t n = 0;

@@ -78,7 +78,7 @@ int ListAll(Context& context) {
   Json::Value rows(Json::arrayValue);
   for (const std::string& path : *paths) {
     const auto info = context.backend->Inspect(path);
-    const bool opens = context.backend->Open(path, hid::HidOpenMode{true, false, true, false}) != nullptr;
+    const bool opens = context.backend->Open(path, hid::kOpenReadOnly) != nullptr;
     const hid::BindExplanation why = discovery.ExplainBinding(path, info, opens);
     const hid::HidAttributes attributes = info ? info->attributes : hid::HidAttributes{};
     const hid::HidCollection collection = info ? info->collection : hid::HidCollection{};

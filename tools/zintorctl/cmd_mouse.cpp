@@ -32,7 +32,6 @@ using devices::MouseSettings;
 
 constexpr int kMaxStage = static_cast<int>(devices::kStageCount) - 1;
 constexpr int kMaxRateChoice = 5;
-constexpr int kFirstSecondReceiverChoice = 4;  // choices 4 and 5 exist only on the second receiver
 constexpr int kMaxOptionChoice = 1;            // lift-off, angle snapping and deep sleep are two-way
 constexpr int kMaxSleepMinutes = 256;
 constexpr int kMaxTypedDpi = 999999999;  // what ParseNumber reads (9 digits)
@@ -401,12 +400,13 @@ int RunSet(Context& context, const std::vector<std::string>& args) {
   if (!session.Open("set") || !session.Read("set")) return kExitFailure;
   MouseDeviceLogic& logic = session.Logic();
   if (change->what == "rate") {
-    if (change->value >= kFirstSecondReceiverChoice && !logic.OnSecondReceiver()) {
+    if (change->value >= logic.ReportRateChoices()) {
       return Usage("report-rate choices 4 and 5 exist only on the second receiver");
     }
-    // The page keeps the second receiver's choice in the profile, but the
+    // The page keeps the choice of a model whose rate lives in the
+    // receiver's entry (the second receiver) in the profile, but the
     // settings record has no place for it: the mouse would not change.
-    if (logic.OnSecondReceiver()) {
+    if (logic.ReportRateEntryIndex() == devices::entry::kReportRateReceiver) {
       std::fprintf(stderr,
                    "zintorctl: set: the mouse on the second receiver is not sent a report-rate choice; "
                    "nothing was changed\n");

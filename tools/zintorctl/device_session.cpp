@@ -47,7 +47,7 @@ bool DeviceSession::Open(const char* commandName) {
   const std::optional<MouseInterface> mouse = FindMouseCommandInterface(context_, commandName);
   if (!mouse) return false;
   hid::CHidChannel& channel = mouse->receiver ? transport_.ReceiverChannel() : transport_.CableChannel();
-  if (!channel.Open(mouse->path, true, true, true, false)) {
+  if (!channel.Open(mouse->path, hid::kOpenReadWrite)) {
     std::fprintf(stderr, "zintorctl: %s: cannot open %s\n", commandName, mouse->path.c_str());
     return false;
   }

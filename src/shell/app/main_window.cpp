@@ -366,16 +366,8 @@ void CMainWnd::SetLightingControl(bool on) {
 bool CMainWnd::ApplySameMode(const profiles::LIGHT_INFO& light, int lightingKind) {
   const auto effect = lighting::CommonEffectOf(lightingKind, light.mode);
   if (!effect || !monitor_) return false;
-  monitor::SyncSettings settings;
-  settings.effect = static_cast<uint8_t>(*effect);
-  settings.brightness = light.brightness;
-  settings.speed = light.speed;
-  settings.direction = light.effectOption;
-  settings.multicolour = light.multiColor;
-  settings.red = light.red;
-  settings.green = light.green;
-  settings.blue = light.blue;
-  monitor_->SyncWorker().SetSettings(settings);  // clamped there
+  // Clamped there.
+  monitor_->SyncWorker().SetSettings(monitor::SyncSettingsOf(static_cast<uint8_t>(*effect), light));
   syncList_.AllConnectedTakePart();
   return true;
 }

@@ -79,7 +79,8 @@ bool ScanWorker::WaitsForInterface() const {
 
 bool ScanWorker::Parked() const {
   std::lock_guard lock(mutex_);
-  return parked_;
+  // A report waiting for the interface thread is held by the pause as well.
+  return parked_ || (paused_ && awaitingInterface_);
 }
 
 void ScanWorker::WaitWhilePaused(std::unique_lock<std::mutex>& lock) {

@@ -53,8 +53,9 @@ class ScanWorker {
   // the wait is over, the pass goes on only when not paused.
   void AwaitInterface(bool waiting);
 
-  // Passes finished so far, and whether the worker is parked in its
-  // pause: state a test can wait on.
+  // Passes finished so far, and whether the worker is parked by the pause
+  // (waiting for Resume, or for a report the pause holds): state a test can
+  // wait on.
   uint64_t Passes() const;
   bool Parked() const;
   bool WaitsForInterface() const;

@@ -70,4 +70,15 @@ uint32_t SyncEffectState::Step(uint64_t nowMs) {
   }
 }
 
+SyncSettings SyncSettingsOf(uint8_t effect, const profiles::LIGHT_INFO& light) {
+  return SyncSettings{.effect = effect,
+                      .brightness = light.brightness,
+                      .speed = light.speed,
+                      .direction = light.effectOption,
+                      .multicolour = light.multiColor,
+                      .red = light.red,
+                      .green = light.green,
+                      .blue = light.blue};
+}
+
 }  // namespace zintor::monitor

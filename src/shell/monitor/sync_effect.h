@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "profiles/profile_records.h"
+
 namespace zintor::monitor {
 
 enum class SyncEffect : uint8_t { Breathing = 0, Steady = 1, Flashing = 2, Spectrum = 3, Off = 4 };
@@ -17,6 +19,10 @@ struct SyncSettings {
   uint8_t multicolour = 0;
   uint8_t red = 0, green = 0, blue = 0;
 };
+
+// The settings of common effect `effect` with the levels and colour of a
+// device's lighting record.
+SyncSettings SyncSettingsOf(uint8_t effect, const profiles::LIGHT_INFO& light);
 
 // Counted ticks between two steps, by speed level (the same for every effect).
 inline constexpr std::array<uint8_t, 15> kSyncStepTicks = {8, 6, 4, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "shell/pages/dpi_edit.h"
+#include "shell/ui/dpi_edit.h"
 #include "shell/pages/message_box_questions.h"
 #include "shell/ui/thread_wake.h"
 #include "macros/macro_documents.h"
@@ -133,11 +133,10 @@ class CTessarinMouseDevice::Panels : public profiles::ProfilePanelHost,
                                      public panels::MacroPanelHost {
  public:
   explicit Panels(CTessarinMouseDevice& owner) : owner_(owner) {}
-  void SwitchToProfile(const std::string&) override { owner_.SwitchToProfile(); }
-  void ProfileWasReset(const std::string&) override { owner_.SwitchToProfile(); }
-  void ProfileListChanged() override {
-    if (auto* panel = owner_.ProfilePanel()) panel->RefreshProfileList();
-  }
+  void SwitchToProfile(const profiles::ProfileChoice& profile) override { owner_.SwitchToProfile(profile.uuid); }
+  void ProfileWasReset(const profiles::ProfileChoice& profile) override { owner_.SwitchToProfile(profile.uuid); }
+  // The panel shows the new list already; this page holds no other view of it.
+  void ProfileListChanged() override {}
   bool HasDevice() const override { return owner_.logic_->IsConnected(); }
   profiles::LIGHT_INFO GetLightingEffect() override { return owner_.logic_->ProfileData().GetLightInfo(); }
   void SetLightingEffect(const profiles::LIGHT_INFO& info) override {
@@ -266,8 +265,8 @@ void CTessarinMouseDevice::InitPanels() {
   }
 }
 
-void CTessarinMouseDevice::SwitchToProfile() {
-  if (auto* panel = ProfilePanel()) SetProfileId(panel->GetCurrentUuid());
+void CTessarinMouseDevice::SwitchToProfile(const std::string& uuid) {
+  SetProfileId(uuid);
   logic_->LoadProfileDocument();
   if (logic_->SettingsRead()) lastResult_ = logic_->WriteSettings(0, 0);
   ShowSettings();
@@ -385,7 +384,9 @@ void CTessarinMouseDevice::UpdateLogoCaption() {
 
 void CTessarinMouseDevice::LoadProfileDocument() { logic_->LoadProfileDocument(); }
 
-void CTessarinMouseDevice::SaveProfile() { logic_->SaveProfile(); }
+void CTessarinMouseDevice::SaveProfile() {
+  if (!logic_->SaveProfile()) trace::Line("mouse page: the profile document was not written");
+}
 
 void CTessarinMouseDevice::SetModelIndex(int index) {
   CTessarinUSBDevice::SetModelIndex(index);
@@ -449,15 +450,16 @@ void CTessarinMouseDevice::ShowSettings() {
   SelectOption(QString::fromLatin1(kSelectCheck), logic_->ActiveStage(), static_cast<int>(kStageCount));
   ApplyStageEnableRule();
 
-  const bool second = logic_->OnSecondReceiver();
-  for (int n = kFirstSecondReceiverChoice; n < kReportRateChoices; ++n) {
-    if (auto* option = Child<ui::Control>(Indexed(kRateOption, n))) option->SetVisible(second);
+  // The model's choices show; the page has options for the most any model offers.
+  const int offered = logic_->ReportRateChoices();
+  for (int n = 0; n < kReportRateChoices; ++n) {
+    if (auto* option = Child<ui::Control>(Indexed(kRateOption, n))) option->SetVisible(n < offered);
   }
   const int rate = logic_->ReportRateChoice();
   SelectOption(QString::fromLatin1(kRateOption), rate, kReportRateChoices);
   if (auto* slider = Child<ui::Slider>(QStringLiteral("polling_rate_slider"))) {
     // A skin's slider runs over the choices shown, so that its end is the last of them.
-    slider->SetRange(0, (second ? kReportRateChoices : kFirstSecondReceiverChoice) - 1);
+    slider->SetRange(0, offered - 1);
     slider->SetValue(rate);
   }
 
@@ -683,8 +685,7 @@ bool CTessarinMouseDevice::OnValueEvent(const ui::Notification& n, const std::st
     if (slider == nullptr) return false;
     MOUSE_SYSTEM_STAGES system = logic_->SystemStages();
     const auto choice = static_cast<uint16_t>(slider->Value());
-    SystemStageEntry(system, logic_->OnSecondReceiver() ? entry::kReportRateReceiver : entry::kReportRateCable) =
-        choice;
+    SystemStageEntry(system, logic_->ReportRateEntryIndex()) = choice;
     SystemStageEntry(system, entry::kReportRate) = choice;
     lastResult_ = logic_->SetSystemStages(system);
     return true;
@@ -704,7 +705,7 @@ bool CTessarinMouseDevice::OnValueEvent(const ui::Notification& n, const std::st
     if (!v) return false;
     const auto stored = static_cast<uint16_t>(std::clamp(*v, 0, 0xFFFF));
     if (value.storedOnly) {
-      logic_->StoreSystemStage(value.entry, stored);
+      if (!logic_->StoreSystemStage(value.entry, stored)) trace::Line("mouse page: the setting was not saved");
     } else {
       lastResult_ = logic_->SetSystemStage(value.entry, stored);
     }
@@ -716,7 +717,7 @@ bool CTessarinMouseDevice::OnValueEvent(const ui::Notification& n, const std::st
 void RegisterDeviceControls(ui::ControlFactory& factory) {
   factory.Register(QStringLiteral("TessarinUSBDevice"), [] { return new CTessarinUSBDevice; });
   factory.Register(QStringLiteral("TessarinMouseDevice"), [] { return new CTessarinMouseDevice; });
-  factory.Register(QStringLiteral("CDPIEditUI"), [] { return new CDPIEditUI; });
+  factory.Register(QStringLiteral("CDPIEditUI"), [] { return new ui::CDPIEditUI; });
   profile_panel::RegisterProfilePanel(factory);
   panels::RegisterPanelControls(factory);
 }

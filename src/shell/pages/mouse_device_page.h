@@ -38,7 +38,6 @@ inline constexpr int kMouseKeyButtonCount = 11;  // logical keys 0 to 10 have bu
 inline constexpr int kMinNumraDpi = 200;
 inline constexpr int kMaxNumraDpi = 6500;
 inline constexpr int kReportRateChoices = 6;
-inline constexpr int kFirstSecondReceiverChoice = 4;
 // The picture that mirrors the logo zone, when the page has one.
 inline constexpr const char* kLogoPictureName = "device_logo";
 
@@ -143,7 +142,7 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   panels::CMacroControlUI* MacroPanel();
   void InitPanels();
   // The device takes another profile's document: load, show, write.
-  void SwitchToProfile();
+  void SwitchToProfile(const std::string& uuid);
   // What the mode plays as its sequence: a downloaded effect's steps, or
   // the profile's effect list.
   std::vector<profiles::LIGHT_EFFECT_STEP> SequenceOf(uint8_t mode);

@@ -1,7 +1,6 @@
 #include "shell/panels/macro_control_ui.h"
 
 #include <QCursor>
-#include <QFileDialog>
 #include <QHideEvent>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -15,6 +14,7 @@
 #include "shell/ui/button.h"
 #include "shell/ui/control_factory.h"
 #include "shell/ui/edit.h"
+#include "shell/ui/file_dialog.h"
 #include "shell/ui/list.h"
 #include "shell/ui/menu.h"
 
@@ -97,22 +97,14 @@ class CMacroControlUI::SystemFileDialogs : public profiles::ProfileFileDialogs {
  public:
   explicit SystemFileDialogs(QWidget* owner) : owner_(owner) {}
   std::optional<std::string> AskOpenPath(std::string_view filter, std::string_view) override {
-    return Run(QFileDialog::AcceptOpen, filter);
+    return ui::AskFilePath(owner_, ui::FileDialogMode::Open, filter, kMacroSuffix);
   }
   std::optional<std::string> AskSavePath(std::string_view filter, std::string_view) override {
-    return Run(QFileDialog::AcceptSave, filter);
+    return ui::AskFilePath(owner_, ui::FileDialogMode::Save, filter, kMacroSuffix);
   }
 
  private:
-  std::optional<std::string> Run(QFileDialog::AcceptMode mode, std::string_view filter) {
-    QFileDialog dialog(owner_);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setNameFilter(QString::fromUtf8(filter.data(), static_cast<qsizetype>(filter.size())));
-    dialog.setDefaultSuffix(QStringLiteral("mac"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first().toStdString();
-  }
+  static constexpr std::string_view kMacroSuffix = "mac";
   QWidget* owner_;
 };
 

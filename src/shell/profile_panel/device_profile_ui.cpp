@@ -1,7 +1,5 @@
 #include "shell/profile_panel/device_profile_ui.h"
 
-#include <QComboBox>
-#include <QFileDialog>
 #include <array>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "shell/ui/button.h"
 #include "shell/ui/combo.h"
 #include "shell/ui/control_factory.h"
+#include "shell/ui/file_dialog.h"
 
 namespace zintor::profile_panel {
 namespace {
@@ -71,23 +70,14 @@ class CDeviceProfileUI::SystemFileDialogs : public profiles::ProfileFileDialogs 
   explicit SystemFileDialogs(QWidget* owner) : owner_(owner) {}
 
   std::optional<std::string> AskOpenPath(std::string_view filter, std::string_view) override {
-    return Run(QFileDialog::AcceptOpen, filter);
+    return ui::AskFilePath(owner_, ui::FileDialogMode::Open, filter, kDocumentSuffix);
   }
   std::optional<std::string> AskSavePath(std::string_view filter, std::string_view) override {
-    return Run(QFileDialog::AcceptSave, filter);
+    return ui::AskFilePath(owner_, ui::FileDialogMode::Save, filter, kDocumentSuffix);
   }
 
  private:
-  std::optional<std::string> Run(QFileDialog::AcceptMode mode, std::string_view filter) {
-    QFileDialog dialog(owner_);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setNameFilter(QString::fromUtf8(filter.data(), static_cast<qsizetype>(filter.size())));
-    dialog.setDefaultSuffix(QStringLiteral("json"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first().toStdString();
-  }
-
+  static constexpr std::string_view kDocumentSuffix = "json";
   QWidget* owner_;
 };
 
@@ -96,8 +86,8 @@ namespace {
 // A page without a device: nothing to switch, import and export refused.
 class NoHost : public profiles::ProfilePanelHost {
  public:
-  void SwitchToProfile(const std::string&) override {}
-  void ProfileWasReset(const std::string&) override {}
+  void SwitchToProfile(const profiles::ProfileChoice&) override {}
+  void ProfileWasReset(const profiles::ProfileChoice&) override {}
   void ProfileListChanged() override {}
   bool HasDevice() const override { return false; }
 };
@@ -160,12 +150,9 @@ ui::Control* CDeviceProfileUI::PageControl(const QString& name) const {
 
 ui::Combo* CDeviceProfileUI::ProfileCombo() const {
   auto* combo = dynamic_cast<ui::Combo*>(PageControl(kCombo));
-  if (combo != nullptr && !combo->Box()->isEditable()) {
-    // The edit field holds the new name for "device_profile_edit_save_btn";
-    // it never adds items by itself.
-    combo->Box()->setEditable(true);
-    combo->Box()->setInsertPolicy(QComboBox::NoInsert);
-  }
+  // The edit field holds the new name for "device_profile_edit_save_btn";
+  // it never adds items by itself.
+  if (combo != nullptr) combo->SetTextEditable();
   return combo;
 }
 
@@ -203,7 +190,9 @@ void CDeviceProfileUI::SelectProfile(int index, bool notify) {
   if (combo == nullptr || !Ops().List().IsIndex(index) || index >= combo->Count()) return;
   combo->SelectItem(index, notify);
   ShowProfileName(ToQString(Ops().List().At(index).name));
-  Ops().Select(index);
+  if (const ProfileResult stored = Ops().Select(index); !stored.Ok()) {
+    trace::Printf("profile panel: selection not stored: %s", profiles::ProfileResultText(stored).c_str());
+  }
 }
 
 int CDeviceProfileUI::GetSelectedIndex() const {
@@ -213,7 +202,7 @@ int CDeviceProfileUI::GetSelectedIndex() const {
 
 QString CDeviceProfileUI::GetEditedName() const {
   const ui::Combo* combo = ProfileCombo();
-  return combo != nullptr ? combo->Box()->currentText() : QString();
+  return combo != nullptr ? combo->EditedText() : QString();
 }
 
 void CDeviceProfileUI::ShowProfileName(const QString& name) {
@@ -264,7 +253,7 @@ ProfileResult CDeviceProfileUI::DeleteProfile() {
   ProfileResult result = Ops().Delete(GetSelectedIndex());
   MirrorList();
   // The device must not keep the deleted profile's document.
-  if (result.Ok() && host_ != nullptr) host_->SwitchToProfile(CurrentDocumentPath());
+  if (result.Ok() && host_ != nullptr) host_->SwitchToProfile({GetCurrentUuid(), CurrentDocumentPath()});
   return result;
 }
 

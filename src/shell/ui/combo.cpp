@@ -75,6 +75,14 @@ const Combo::Item* Combo::ItemAt(int index) const {
 
 int Combo::CurrentIndex() const { return box_->currentIndex(); }
 
+void Combo::SetTextEditable() {
+  if (box_->isEditable()) return;
+  box_->setEditable(true);
+  box_->setInsertPolicy(QComboBox::NoInsert);
+}
+
+QString Combo::EditedText() const { return box_->currentText(); }
+
 bool Combo::SelectItem(int index, bool raiseEvent) {
   if (index < -1 || index >= Count()) return false;
   quiet_ = !raiseEvent;

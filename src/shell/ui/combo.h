@@ -39,6 +39,10 @@ class Combo : public Control {
   int FindUserData(const QString& userData) const;
   // False when `index` is out of range.
   bool SetItemVisible(int index, bool visible);
+  // Lets the user type in the box without the typing ever adding an item;
+  // EditedText is what the box shows, typed or selected.
+  void SetTextEditable();
+  QString EditedText() const;
   QComboBox* Box() const { return box_; }
 
  protected:

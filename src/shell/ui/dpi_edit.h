@@ -5,9 +5,9 @@
 
 #include "shell/ui/edit.h"
 
-namespace zintor::devices {
+namespace zintor::ui {
 
-class CDPIEditUI : public ui::Edit {
+class CDPIEditUI : public Edit {
  public:
   explicit CDPIEditUI(QWidget* parent = nullptr);
   QString ClassName() const override { return QStringLiteral("CDPIEditUI"); }
@@ -20,4 +20,4 @@ class CDPIEditUI : public ui::Edit {
   bool ForwardClick(QEvent* event);
 };
 
-}  // namespace zintor::devices
+}  // namespace zintor::ui

@@ -1,12 +1,12 @@
-#include "shell/pages/dpi_edit.h"
+#include "shell/ui/dpi_edit.h"
 
 #include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
 
-namespace zintor::devices {
+namespace zintor::ui {
 
-CDPIEditUI::CDPIEditUI(QWidget* parent) : ui::Edit(parent) { LineEdit()->installEventFilter(this); }
+CDPIEditUI::CDPIEditUI(QWidget* parent) : Edit(parent) { LineEdit()->installEventFilter(this); }
 
 bool CDPIEditUI::ForwardClick(QEvent* event) {
   if (isEnabled() || !IsMouseEnabled()) return false;
@@ -18,12 +18,12 @@ bool CDPIEditUI::ForwardClick(QEvent* event) {
 
 bool CDPIEditUI::eventFilter(QObject* watched, QEvent* event) {
   if (watched == LineEdit() && ForwardClick(event)) return true;
-  return ui::Edit::eventFilter(watched, event);
+  return Edit::eventFilter(watched, event);
 }
 
 bool CDPIEditUI::event(QEvent* event) {
   if (ForwardClick(event)) return true;
-  return ui::Edit::event(event);
+  return Edit::event(event);
 }
 
-}  // namespace zintor::devices
+}  // namespace zintor::ui

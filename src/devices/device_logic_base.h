@@ -1,0 +1,138 @@
+#pragma once
+// What the logic of every device shares, below the interface: the command
+// transport with its cable and receiver channels, the model in use (from the
+// model table), the notification channels, the link checks around a
+// record's read and write, the battery block and the firmware check. A
+// device's own logic derives from it and adds only what is its own.
+//
+// Threads: as for the notification channels; everything else runs on the
+// thread that drives the logic.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "devices/notification_channels.h"
+#include "hid/device_models.h"
+#include "hid/hid_backend.h"
+#include "protocol/device_transport.h"
+
+namespace zintor::devices {
+
+inline constexpr size_t kBatteryBlockSize = 6;
+inline constexpr uint16_t kBatteryFirmwareVersion = 0x0103;
+
+// The outcome of an exchange with the device.
+struct DeviceResult {
+  int result = protocol::kResultSuccess;  // the first failing command's result
+  bool linkLost = false;                  // the device behind the receiver did not answer
+  bool notConnected = false;              // no command channel
+  bool refused = false;                   // nothing was sent: the value or the state does not allow it
+
+  bool Ok() const { return result == protocol::kResultSuccess && !linkLost && !notConnected && !refused; }
+  std::string Describe() const;
+};
+
+// The 6-byte battery block: level in percent, charge state, and whether the
+// device is on its receiver.
+struct BatteryBlock {
+  std::array<uint8_t, kBatteryBlockSize> bytes{};
+  uint8_t Level() const { return bytes[0]; }
+  uint8_t ChargeState() const { return bytes[1]; }
+  bool OnReceiver() const { return bytes[3] != 0; }
+};
+
+// What every device's page must see; a device's own listener adds to it.
+// Called on the thread that drives the logic.
+class DeviceListener {
+ public:
+  virtual ~DeviceListener() = default;
+  // The information block says that no device answers behind the receiver.
+  virtual void OnNoDeviceHint() {}
+  // The firmware of the attached product, for the update check.
+  virtual void OnUpdatePrompt(uint16_t productId, uint16_t version) { (void)productId, (void)version; }
+  // A battery block to show.
+  virtual void OnPowerBlock(const BatteryBlock& block) { (void)block; }
+};
+
+class DeviceLogicBase {
+ public:
+  // `family`: the models of the table this logic drives.
+  DeviceLogicBase(hid::HidBackend& backend, hid::DeviceFamily family);
+  // Stops the notification threads and closes the command channels.
+  virtual ~DeviceLogicBase();
+  DeviceLogicBase(const DeviceLogicBase&) = delete;
+  DeviceLogicBase& operator=(const DeviceLogicBase&) = delete;
+
+  // ---- channels -----------------------------------------------------------
+  protocol::CDeviceTransport& Transport() { return commandTransport_; }
+  // Opens `path` as the cable or receiver command channel, sets the mode and
+  // marks the transport connected; false leaves it not connected.
+  bool AttachCommand(const std::string& path, bool viaReceiver);
+  void DetachCommand();
+  bool IsConnected() const { return commandTransport_.IsConnected(); }
+  bool ViaReceiver() const { return viaReceiver_; }
+  // The model on the channel in use, from the model table; nullptr before
+  // an attach or for identifiers the table does not know.
+  const hid::DeviceModel* Model() const { return model_; }
+
+  // ---- battery and link ------------------------------------------------------
+  // The battery block, also handed to the listener; nothing when the device
+  // cannot be asked or does not answer.
+  std::optional<BatteryBlock> ReadBattery();
+  // Looks at the attached product's firmware version: the battery report
+  // needs 0x0103 or later. The listener hears of it for the update check.
+  void CheckFirmware();
+  bool BatterySupported() const { return batterySupported_; }
+  // True only on the receiver, connected, with the device answering.
+  bool CheckLink();
+
+  // ---- notifications -------------------------------------------------------
+  bool OpenNotification(const std::string& path, int kind) { return notifications_.Open(path, kind); }
+  void CloseNotification(int kind) { notifications_.Close(kind); }
+  bool ReopenNotification(const std::string& path, int kind) { return notifications_.Reopen(path, kind); }
+  bool NotificationOpen(int kind) const { return notifications_.IsOpen(kind); }
+  bool NotificationThreadRunning(int kind) const { return notifications_.ThreadRunning(kind); }
+  // Set before any channel is opened; it must be safe to call from any thread.
+  void SetNotificationSignal(std::function<void()> signal) { notifications_.SetSignal(std::move(signal)); }
+  // Dispatches the queued codes to OnNotification; returns how many there were.
+  size_t PumpNotifications();
+  // The dispatch of one code from the channel of `kind`.
+  virtual void OnNotification(uint16_t code, int kind) = 0;
+
+ protected:
+  static DeviceResult Failed(int result) { return DeviceResult{result, false, false, false}; }
+  static DeviceResult LinkLost() { return DeviceResult{protocol::kResultNoReply, true, false, false}; }
+  static DeviceResult NotConnected() { return DeviceResult{protocol::kResultNoReply, false, true, false}; }
+  static DeviceResult Refused() { return DeviceResult{protocol::kResultSuccess, false, false, true}; }
+
+  void SetBaseListener(DeviceListener* listener) { baseListener_ = listener; }
+  DeviceListener& BaseListener() { return baseListener_ != nullptr ? *baseListener_ : noListener_; }
+
+  // Connected, and answering through the receiver: the start of every read.
+  DeviceResult Reachable();
+  // Runs `step` after a link check through the receiver; linkLost when it fails.
+  DeviceResult Step(const std::function<int()>& step);
+  // Reads `bytes` from memory at `address` (after Reachable).
+  DeviceResult ReadRecord(uint16_t address, std::span<uint8_t> bytes);
+  // Writes `bytes` to memory at `address` between CmdOpen and CmdClose, each
+  // after the link check; a failed write is reported, CmdClose is sent all
+  // the same unless the link was lost.
+  DeviceResult WriteRecord(uint16_t address, std::span<const uint8_t> bytes);
+
+  protocol::CDeviceTransport commandTransport_;
+
+ private:
+  const hid::DeviceFamily family_;
+  bool viaReceiver_ = false;
+  const hid::DeviceModel* model_ = nullptr;
+  bool batterySupported_ = true;
+  DeviceListener* baseListener_ = nullptr;
+  DeviceListener noListener_;
+  NotificationChannels notifications_;
+};
+
+}  // namespace zintor::devices
