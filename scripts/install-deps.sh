@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libjsoncpp-dev
   dbus-daemon dbus-bin
-  qt6-base-dev fonts-dejavu-core
+  qt6-base-dev qt6-l10n-tools fonts-dejavu-core
   fonts-noto-core fonts-droid-fallback
   xvfb xauth
   clang libclang-rt-14-dev

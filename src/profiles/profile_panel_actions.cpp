@@ -81,6 +81,7 @@ ActionOutcome ProfilePanelActions::Export(int selected) {
   if (!path || path->empty()) return ActionOutcome::Declined;
   const ActionOutcome outcome = Finish(operations_.Export(selected, *path));
   if (outcome == ActionOutcome::Refused) confirmations_.TellProblem(ProfileResultText(last_));
+  if (outcome == ActionOutcome::Done) confirmations_.Tell(kExportDoneMessage);
   return outcome;
 }
 

@@ -17,6 +17,7 @@ inline constexpr std::string_view kAskDeleteProfile = "message_text_29";
 inline constexpr std::string_view kAskResetProfile = "message_text_22";
 inline constexpr std::string_view kNameTakenMessage = "message_text_5";
 inline constexpr std::string_view kBlankNameMessage = "message_text_25";
+inline constexpr std::string_view kExportDoneMessage = "profile_export_done_text";
 
 // The file dialogs' filter and pattern for profile files.
 inline constexpr std::string_view kProfileFileFilter = "Profile Files(*.json)";

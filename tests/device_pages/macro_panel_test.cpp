@@ -51,7 +51,7 @@ class MacroPanel : public MousePage {
   void SetUp() override {
     // The rows show their words as the program does.
     ui::Diagnostics problems;
-    ASSERT_TRUE(context.LoadLanguage(QStringLiteral(ZINTOR_DATA_DIR "/skin/lang/en.lang"), problems));
+    ASSERT_TRUE(context.LoadLanguage(QStringLiteral(":/lang/zintor_en.qm"), problems));
     MousePage::SetUp();
     panel = Find<panels::CMacroControlUI>(QStringLiteral("MacroControlItem"));
     ASSERT_NE(panel, nullptr);

@@ -90,6 +90,7 @@ TEST_F(ProfilePanelActionsTest, RefusedRenamesShowTheirMessages) {
 TEST_F(ProfilePanelActionsTest, ImportAndExportAskForAFileAndSayWhatIsWrongWithIt) {
   user_.file = elsewhere_ / "Shared.json";
   ASSERT_EQ(actions_.Export(0), ActionOutcome::Done);
+  EXPECT_EQ(user_.told, (std::vector<std::string>{"profile_export_done_text"}));
   ASSERT_EQ(actions_.Import(0), ActionOutcome::Done);
   EXPECT_EQ(operations_.List().At(1).name, "Shared");
   EXPECT_EQ(user_.dialogs, (std::vector<std::string>{"Profile Files(*.json) *.json;", "Profile Files(*.json) *.json;"}));

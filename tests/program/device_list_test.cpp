@@ -138,8 +138,8 @@ TEST_F(MainWindowTest, UnpluggingTheSelectedDeviceSelectsTheOtherOne) {
   EXPECT_TRUE(Item(0)->SyncCheck()->IsVisible()) << "two devices can share one lighting";
   // Two mice in the selector are told apart.
   auto name = [&](int item) { return Item(item)->FindControl(QStringLiteral("device_select_name"))->ShownText(); };
-  EXPECT_EQ(name(0), QStringLiteral("ms_device_name_text"));
-  EXPECT_EQ(name(1), QStringLiteral("ms_device_name_text 2"));
+  EXPECT_EQ(name(0), context.Text("ms_device_name_text"));
+  EXPECT_EQ(name(1), context.Text("ms_device_name_text") + " 2");
 
   // Previous on the first shown item and next on the last do nothing.
   window->SelectPrevious();
@@ -159,7 +159,7 @@ TEST_F(MainWindowTest, UnpluggingTheSelectedDeviceSelectsTheOtherOne) {
   EXPECT_EQ(window->Find<ui::TabLayout>(QStringLiteral("device_switch"))->CurrentPage(), Item(1)->PageIndex());
   EXPECT_FALSE(Item(1)->SyncCheck()->IsVisible());
   EXPECT_FALSE(Control("No_device_Link")->IsVisible());
-  EXPECT_EQ(name(1), QStringLiteral("ms_device_name_text")) << "alone again, the mouse needs no number";
+  EXPECT_EQ(name(1), context.Text("ms_device_name_text")) << "alone again, the mouse needs no number";
 }
 
 TEST_F(MainWindowTest, ThePageTabsSwitchTheCurrentDevicesPage) {

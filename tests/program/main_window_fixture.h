@@ -17,6 +17,7 @@
 #include "shell/ui/ui_context.h"
 #include "sim/sim_backend.h"
 #include "sim/sim_mouse.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/user_folder.h"
 
 namespace zintor::testing {
@@ -46,6 +47,9 @@ class MainWindowTest : public ::testing::Test {
 
   void TearDown() override { window.reset(); }
 
+  // The user's config store and "main.ini", private to the test.
+  TempFolder configFolder;
+
   std::shared_ptr<sim::SimMouse> Plug(sim::MouseModel model, const char* name = "mouse") {
     auto mouse = std::make_shared<sim::SimMouse>(name, model);
     backend.Add(mouse);
@@ -59,6 +63,8 @@ class MainWindowTest : public ::testing::Test {
     options.scanPeriod = std::chrono::milliseconds(10);
     options.watchSleep = false;
     options.trayIcon = false;
+    options.configFolder = configFolder.Path();
+    options.skinRecordPath = configFolder / "main.ini";
     window = std::make_unique<app::CMainWnd>(context, options);
     ASSERT_TRUE(window->Create());
     window->setAttribute(Qt::WA_DontShowOnScreen);

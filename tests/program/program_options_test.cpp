@@ -11,13 +11,15 @@ namespace {
 
 TEST(ProgramOptions, AcceptedLines) {
   auto parsed = ParseProgramOptions({"--demo", "--sim", "mouse-receiver:battery=40", "--only-sim", "--tray",
-                                     "--trace", "--screenshot", "out.png", "--after", "250", "--report-startup"});
+                                     "--trace", "--screenshot", "out.png", "--after", "250", "--report-startup",
+                                     "--lang", "zh_CN"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   const ProgramOptions& o = *parsed.options;
   EXPECT_TRUE(o.demo && o.onlySim && o.tray && o.trace && o.reportStartup);
   EXPECT_EQ(o.simRequests, std::vector<std::string>{"mouse-receiver:battery=40"});
   EXPECT_EQ(o.screenshot, "out.png");
   EXPECT_EQ(o.afterMs, 250);
+  EXPECT_EQ(o.language, "zh_CN");
 
   parsed = ParseProgramOptions({});
   ASSERT_TRUE(parsed.options);
@@ -35,6 +37,8 @@ TEST(ProgramOptions, RefusedLines) {
       {"--screenshot", "a.png", "--after", "12ms"},
       {"--screenshot", "a.png", "--after", "600001"},
       {"--after", "100"},
+      {"--lang"},
+      {"--lang", ""},
       {"--demo", "extra"},
       {"-platform", "offscreen"},
       {"--autostart"},

@@ -77,33 +77,32 @@ TEST_F(UiTest, MissingLayoutAndMissingNestedFileAreReported) {
   EXPECT_EQ(loaded.diagnostics[0].ToString(), "bad.xml:2: error: cannot read the nested layout \"XML/gone.xml\"");
 }
 
-TEST_F(UiTest, BrokenLanguageLinesAreReportedAndLeftOut) {
-  Write("en.lang", "# texts\nok_text = OK\nno equals sign here\n = empty key\nmulti = a\\nb\n");
+TEST_F(UiTest, ATextTableThatIsNoCompiledTableIsRefusedAndTheOneInForceStays) {
   Diagnostics diagnostics;
-  const auto table = LangFileLoader().Load(dir_.filePath("en.lang"), diagnostics);
-  ASSERT_TRUE(table);
-  EXPECT_EQ(table->Size(), 2);
-  EXPECT_EQ(table->Lookup("multi"), "a\nb");
-  ASSERT_EQ(diagnostics.size(), 2u);
-  EXPECT_EQ(diagnostics[0].line, 3);
-  EXPECT_EQ(diagnostics[1].line, 4);
-  EXPECT_FALSE(LangFileLoader().Load(dir_.filePath("none.lang"), diagnostics));
+  ASSERT_TRUE(context_.LoadLanguage(":/lang/zintor_de.qm", diagnostics));
+  // A translation source is not a compiled table; nor is a missing file.
+  Write("zintor_en.ts", "<TS><context><message id=\"about_text\"><translation>About</translation></message></context></TS>");
+  EXPECT_FALSE(context_.LoadLanguage(dir_.filePath("zintor_en.ts"), diagnostics));
+  EXPECT_FALSE(context_.LoadLanguage(dir_.filePath("none.qm"), diagnostics));
+  EXPECT_FALSE(context_.LoadLanguage(dir_.path(), diagnostics));
+  EXPECT_EQ(diagnostics.size(), 3u);
+  EXPECT_EQ(context_.Text("about_text"), QString::fromUtf8("Über"));
 }
 
-// A FIFO in a language file's place does not hang the program, and a file far
+// A FIFO in a text table's place does not hang the program, and a file far
 // too large is refused with its size instead of being read.
-TEST_F(UiTest, ALanguageFileThatIsNoTextTableIsRefusedWithTheReason) {
-  ASSERT_EQ(mkfifo(dir_.filePath("fifo.lang").toLocal8Bit().constData(), 0600), 0);
+TEST_F(UiTest, ATextTableThatIsNoRegularFileOrTooLargeIsRefusedWithTheReason) {
+  ASSERT_EQ(mkfifo(dir_.filePath("fifo.qm").toLocal8Bit().constData(), 0600), 0);
   Diagnostics diagnostics;
-  EXPECT_FALSE(LangFileLoader().Load(dir_.filePath("fifo.lang"), diagnostics));
+  EXPECT_FALSE(context_.LoadLanguage(dir_.filePath("fifo.qm"), diagnostics));
   ASSERT_EQ(diagnostics.size(), 1u);
   EXPECT_TRUE(diagnostics[0].message.contains("not a regular file")) << diagnostics[0].ToString().toStdString();
 
-  Write("huge.lang", QByteArray(5 * 1024 * 1024, '#'));
+  Write("huge.qm", QByteArray(5 * 1024 * 1024, '#'));
   diagnostics.clear();
-  EXPECT_FALSE(LangFileLoader().Load(dir_.filePath("huge.lang"), diagnostics));
+  EXPECT_FALSE(context_.LoadLanguage(dir_.filePath("huge.qm"), diagnostics));
   ASSERT_EQ(diagnostics.size(), 1u);
-  EXPECT_TRUE(diagnostics[0].message.contains("a language table is at most")) << diagnostics[0].ToString().toStdString();
+  EXPECT_TRUE(diagnostics[0].message.contains("a text table is at most")) << diagnostics[0].ToString().toStdString();
 }
 
 }  // namespace

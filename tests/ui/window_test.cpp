@@ -13,32 +13,30 @@
 namespace zintor::ui::test {
 namespace {
 
-TEST_F(UiTest, LanguageSwitchReappliesResourceTextsInEveryWindow) {
-  Write("en.lang", "software_rev_text = Version\nlight_mode_text = Steady\n");
-  Write("de.lang", "software_rev_text = Fassung\n");
+TEST_F(UiTest, LanguageSwitchReappliesResourceTextsAndToolTipsInEveryWindow) {
   Diagnostics diagnostics;
-  ASSERT_TRUE(context_.LoadLanguage(dir_.filePath("en.lang"), diagnostics));
+  ASSERT_TRUE(context_.LoadLanguage(":/lang/zintor_en.qm", diagnostics)) << Messages(diagnostics);
   auto window = Open(R"(<Window size="200,60"><VerticalLayout>
-      <Label name="text_test" text="software_rev_text" resourcetext="true"/>
-      <Label name="plain" text="software_rev_text"/>
-      <Combo name="combo"><Item text="light_mode_text" resourcetext="true"/><Item text="light_mode_text"/></Combo>
+      <Label name="text_test" text="about_text" resourcetext="true" tooltip="minimise_text"/>
+      <Label name="plain" text="about_text" tooltip="Logo"/>
+      <Combo name="combo"><Item text="Wave" resourcetext="true"/><Item text="Wave"/><Item text="no_such_key" resourcetext="true"/></Combo>
     </VerticalLayout></Window>)");
   auto* label = window->FindControl("text_test");
   auto* combo = window->Find<Combo>("combo");
-  EXPECT_EQ(label->ShownText(), "Version");
-  EXPECT_EQ(window->FindControl("plain")->ShownText(), "software_rev_text");
-  EXPECT_EQ(combo->Box()->itemText(0), "Steady");
+  EXPECT_EQ(label->ShownText(), "About");
+  EXPECT_EQ(label->toolTip(), "Minimise");
+  EXPECT_EQ(window->FindControl("plain")->ShownText(), "about_text");
+  EXPECT_EQ(combo->Box()->itemText(0), "Wave");
 
-  ASSERT_TRUE(context_.LoadLanguage(dir_.filePath("de.lang"), diagnostics));
-  EXPECT_EQ(label->ShownText(), "Fassung");
-  // A key the new table lacks shows the key.
-  EXPECT_EQ(combo->Box()->itemText(0), "light_mode_text");
-  EXPECT_EQ(combo->Box()->itemText(1), "light_mode_text");
+  ASSERT_TRUE(context_.LoadLanguage(":/lang/zintor_zh_CN.qm", diagnostics));
+  EXPECT_EQ(label->ShownText(), QString::fromUtf8("关于"));
+  EXPECT_EQ(label->toolTip(), QString::fromUtf8("最小化"));
+  EXPECT_EQ(combo->Box()->itemText(0), QString::fromUtf8("波浪"));
+  EXPECT_EQ(combo->Box()->itemText(1), "Wave");
+  // A key no table has shows the key.
+  EXPECT_EQ(combo->Box()->itemText(2), "no_such_key");
+  EXPECT_EQ(window->FindControl("plain")->toolTip(), QString::fromUtf8("标志"));
   EXPECT_TRUE(diagnostics.empty()) << Messages(diagnostics);
-
-  // A file that cannot be read keeps the table in force.
-  EXPECT_FALSE(context_.LoadLanguage(dir_.filePath("none.lang"), diagnostics));
-  EXPECT_EQ(label->ShownText(), "Fassung");
 }
 
 TEST_F(UiTest, ScaleChangeLaysEveryWindowOutAgain) {
@@ -81,9 +79,10 @@ TEST_F(UiTest, ModalWindowReturnsTheCodeItWasClosedWith) {
 }
 
 TEST_F(UiTest, MenuIsBuiltFromItsLayoutWithTranslatedItems) {
-  Write("en.lang", "menu_about = About\n");
   Diagnostics diagnostics;
-  context_.LoadLanguage(dir_.filePath("en.lang"), diagnostics);
+  ui::TextTable table;
+  table.Set("menu_about", "About");
+  context_.SetTextTable(table);
   Write("menu.xml", R"(<Menu>
       <MenuItem name="about_menu" text="menu_about" resourcetext="true"/>
       <Separator/>

@@ -1,4 +1,5 @@
-// zintor-skin-render LAYOUT OUT.png [--scale DPI] [--lang FILE] [--skin DIR] [--data-home DIR]
+// zintor-skin-render LAYOUT OUT.png [--scale DPI] [--lang CODE|FILE.qm] [--skin DIR] [--data-home DIR]
+//                    [--check-texts]
 //
 // Renders a layout offscreen into a PNG, so that a layout can be looked at
 // without a display. The skin folder (images, "res.xml", nested layouts) is
@@ -11,6 +12,10 @@
 // The profiles are those of --data-home (the folder that holds "Pyrel
 // Device"); without it, of a throwaway folder, so that rendering never
 // writes into the user's own: the page then shows the default profile.
+// --lang draws in a language of "Language.config" ("de", "zh_CN": its texts
+// and fonts) or with the texts of a compiled table. --check-texts prints
+// every text the picture shows and fails (status 1) on a text key shown
+// without its text or a character no font can draw.
 // Exit status: 0 clean, 1 the layout had errors, 2 usage, 3 nothing to write.
 
 #include <QApplication>
@@ -19,10 +24,15 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 
 #include "shell/app/control_registry.h"
 #include "shell/pages/mouse_device_page.h"
 #include "hid/supported_interfaces.h"
+#include "settings/language_list.h"
+#include "shell/language/interface_language.h"
+#include "shell/ui/text_check.h"
 #include "shell/ui/render.h"
 #include "shell/ui/ui_context.h"
 #include "shell/ui/window.h"
@@ -31,10 +41,12 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: zintor-skin-render LAYOUT OUT.png [--scale 96|144] [--lang FILE] [--skin DIR] "
-               "[--data-home DIR]\n");
+               "usage: zintor-skin-render LAYOUT OUT.png [--scale 96|144] [--lang CODE|FILE.qm] [--skin DIR] "
+               "[--data-home DIR] [--check-texts]\n");
   return 2;
 }
+
+constexpr QRgb kMainBackground = 0xFF16181D;  // the root of XML_MAIN
 
 // The row of the device page table whose layout file is `layout`, or -1.
 int PageRowOf(const QString& layout) {
@@ -62,6 +74,27 @@ void PrepareDevicePage(zintor::ui::Window& window, int row) {
   device->SetModelIndex(option.modelIndex);
   device->SetLightingFileName(page.lightingSettingsFile);
   device->InitPage();
+  // A page lies on the main window's background, which it lets through.
+  if (device->BkColour() == 0 && device->BkImage().file.isEmpty()) device->SetBkColour(kMainBackground);
+}
+
+// Prints what the window shows and what is wrong with it; the number of problems.
+int CheckTexts(const zintor::ui::Control& root, const zintor::ui::UiContext& context) {
+  int shown = 0;
+  std::function<void(const zintor::ui::Control&)> print = [&](const zintor::ui::Control& control) {
+    if (const QString text = control.ShownText(); !text.isEmpty()) {
+      std::printf("%s: %s\n", qPrintable(control.Name()), qPrintable(QString(text).replace('\n', " / ")));
+      ++shown;
+    }
+    for (const QObject* child : control.children()) {
+      if (const auto* inner = dynamic_cast<const zintor::ui::Control*>(child)) print(*inner);
+    }
+  };
+  print(root);
+  const auto problems = zintor::ui::CheckShownTexts(root, context);
+  for (const auto& problem : problems) std::fprintf(stderr, "%s\n", qPrintable(problem.ToString()));
+  std::printf("%d texts checked, %zu problems\n", shown, problems.size());
+  return static_cast<int>(problems.size());
 }
 
 QString FindSkinFolder(const QString& layout) {
@@ -83,6 +116,7 @@ int main(int argc, char** argv) {
   QStringList positional;
   QString langFile, skinFolder, dataHome;
   int dpi = 96;
+  bool checkTexts = false;
   const QStringList args = app.arguments();
   for (qsizetype i = 1; i < args.size(); ++i) {
     const QString& arg = args[i];
@@ -103,6 +137,8 @@ int main(int argc, char** argv) {
       } else {
         skinFolder = value;
       }
+    } else if (arg == "--check-texts") {
+      checkTexts = true;
     } else if (arg.startsWith("--")) {
       return Usage();
     } else {
@@ -128,11 +164,34 @@ int main(int argc, char** argv) {
   zintor::app::RegisterControlClasses(context.Factory());
   zintor::ui::Diagnostics diagnostics;
   context.SetSkinFolder(skinFolder.isEmpty() ? FindSkinFolder(layout) : skinFolder, &diagnostics);
-  if (!langFile.isEmpty()) context.LoadLanguage(langFile, diagnostics);
+  std::optional<zintor::settings::LanguageEntry> language;
+  if (langFile.endsWith(".qm") || QFileInfo(langFile).isFile()) {
+    if (!context.LoadLanguage(langFile, diagnostics)) {
+      std::fprintf(stderr, "zintor-skin-render: %s is no compiled text table\n", qPrintable(langFile));
+      return 2;
+    }
+  } else if (!langFile.isEmpty()) {
+    const auto languages = zintor::settings::ReadLanguageList(zintor::settings::DefaultLanguageListPath());
+    const auto index = languages.IndexOfCode(langFile.toStdString());
+    if (!index) {
+      std::fprintf(stderr, "zintor-skin-render: no language %s in %s\n", qPrintable(langFile),
+                   zintor::settings::DefaultLanguageListPath().c_str());
+      return 2;
+    }
+    language = languages.At(*index);
+    // The fonts of the main window, which every page is shown in, come before the language's.
+    zintor::ui::Window main(context);
+    main.Build(QStringLiteral("XML_MAIN"), QStringLiteral("MainWnd"));
+  }
 
   const int pageRow = PageRowOf(layout);
+  int textProblems = 0;
   zintor::ui::RenderResult result = zintor::ui::RenderLayout(
-      context, layout, dpi, [pageRow](zintor::ui::Window& window) { PrepareDevicePage(window, pageRow); });
+      context, layout, dpi, [&](zintor::ui::Window& window) {
+        if (language) zintor::language::PutLanguage(context, *language, diagnostics);
+        PrepareDevicePage(window, pageRow);
+        if (checkTexts && window.Root()) textProblems = CheckTexts(*window.Root(), context);
+      });
   diagnostics.insert(diagnostics.end(), result.diagnostics.begin(), result.diagnostics.end());
   for (const auto& d : diagnostics) std::fprintf(stderr, "%s\n", qPrintable(d.ToString()));
   if (result.image.isNull()) {
@@ -143,5 +202,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zintor-skin-render: cannot write %s\n", qPrintable(out));
     return 3;
   }
-  return zintor::ui::HasErrors(diagnostics) ? 1 : 0;
+  return zintor::ui::HasErrors(diagnostics) || textProblems > 0 ? 1 : 0;
 }

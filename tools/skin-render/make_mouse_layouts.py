@@ -26,6 +26,7 @@ _PLACES = [(round(x - make_mouse_images.ZONE_SIZE / 2), round(y - make_mouse_ima
            for (x, y) in make_mouse_images.zone_centres()]
 ZONES = [_PLACES[STRIP_ORDER.index(zone)] for zone in range(len(STRIP_ORDER))]
 STAGE_COLOURS = ["#FFFF0000", "#FF00FF00", "#FF0000FF", "#FFFFFF00", "#FF00FFFF", "#FFFF00FF", "#FFFFFFFF"]
+OFF_ON = ["off_text", "on_text"]
 RATES = ["125 Hz", "250 Hz", "500 Hz", "1000 Hz", "2000 Hz", "4000 Hz"]
 
 TEXT = 'textcolor="#FFE6E9EF"'
@@ -42,6 +43,11 @@ SLIDER = ('bkcolor="#FF2A2E36" fgcolor="#FF0099FF" thumbsize="14,14" thumbimage=
           'padding="0,4,0,4"' % IMG)
 EDIT = ('bkcolor="#FF2A2E36" bordercolor="#FF3A404A" bordersize="1" textpadding="6,0,6,0" textcolor="#FFE6E9EF" '
         'disabledtextcolor="#FFB8C0CC"')
+
+
+def txt(key):
+    """A text key of the language tables (data/lang), shown in the user's language."""
+    return 'text="%s" resourcetext="true"' % key
 
 
 def key_buttons():
@@ -74,7 +80,7 @@ def stage_rows(numra):
             '</HorizontalLayout>',
         ]
     if numra:
-        lines.append('<Label text="Fixed-range DPI" height="22" %s/>' % DIM)
+        lines.append('<Label %s height="22" %s/>' % (txt("fixed_range_dpi_text"), DIM))
         for s in range(2):
             lines += [
                 '<HorizontalLayout height="30" childpadding="8" childvalign="vcenter">',
@@ -88,7 +94,9 @@ def stage_rows(numra):
 def choices(prefix, texts, group, height=28, extra=""):
     out = ['<HorizontalLayout height="%d" childpadding="6"%s>' % (height, extra)]
     for n, text in enumerate(texts):
-        out.append('  <Option name="%s%d" group="%s" text="%s" height="%d" %s/>' % (prefix, n, group, text, height, CHOICE))
+        shown = text if text[0].isdigit() else None  # a rate is a number with its unit
+        out.append('  <Option name="%s%d" group="%s" %s height="%d" %s/>'
+                   % (prefix, n, group, 'text="%s"' % text if shown else txt(text), height, CHOICE))
     out.append('</HorizontalLayout>')
     return out
 
@@ -102,7 +110,7 @@ def combo(name, items, unit):
 
 
 def titled(title, body):
-    return ['<Label text="%s" height="22" %s/>' % (title, DIM)] + body
+    return ['<Label %s height="22" %s/>' % (txt(title), DIM)] + body
 
 
 def indent(lines, n):
@@ -112,53 +120,54 @@ def indent(lines, n):
 def page(numra):
     root = "mouse_device1" if numra else "mouse_device"
     performance = (['<VerticalLayout inset="14,10,14,10" childpadding="4" %s>' % PANEL,
-                    '  <Label text="DPI stages" height="24" %s font="1"/>' % TEXT]
+                    '  <Label %s height="24" %s font="1"/>' % (txt("dpi_stages_text"), TEXT)]
                    + indent(stage_rows(numra), 2)
-                   + indent(titled("Report rate", choices("polling_rate_option_", RATES, "polling_rate")), 2)
+                   + indent(titled("report_rate_text", choices("polling_rate_option_", RATES, "polling_rate")), 2)
                    + ['</VerticalLayout>'])
     sensor = (['<VerticalLayout childpadding="6" inset="0,8,0,0">']
-              + indent(titled("Lift-off distance", choices("Silent_Altitude_option_", ["Low", "High"], "lift")), 2)
-              + indent(titled("Angle snapping", choices("Linear_Calibration_option_", ["Off", "On"], "snap")), 2)
-              + indent(titled("Motion sync", choices("motion_sync_option_", ["Off", "On"], "sync")), 2)
-              + indent(titled("Lift-off sensor", choices("sensor_lif_option_", ["Off", "On"], "lif")), 2)
+              + indent(titled("lift_off_distance_text", choices("Silent_Altitude_option_", ["low_text", "high_text"], "lift")), 2)
+              + indent(titled("angle_snapping_text", choices("Linear_Calibration_option_", OFF_ON, "snap")), 2)
+              + indent(titled("motion_sync_text", choices("motion_sync_option_", OFF_ON, "sync")), 2)
+              + indent(titled("lift_off_sensor_text", choices("sensor_lif_option_", OFF_ON, "lif")), 2)
               + ['</VerticalLayout>'])
     power = (['<VerticalLayout childpadding="6" inset="0,8,0,0">']
-             + indent(titled("Sleep after", combo("Dormancy_combo_timeSelect", [1, 2, 3, 5, 10, 15, 20, 30], "min")), 2)
+             + indent(titled("sleep_after_text", combo("Dormancy_combo_timeSelect", [1, 2, 3, 5, 10, 15, 20, 30], "min")), 2)
              + ['  <VerticalLayout name="deep_sleep_Layout" height="58" childpadding="6">']
-             + indent(titled("Deep sleep", choices("deep_sleep_option_", ["Off", "On"], "deep")), 4)
+             + indent(titled("deep_sleep_text", choices("deep_sleep_option_", OFF_ON, "deep")), 4)
              + ['  </VerticalLayout>',
                 '  <HorizontalLayout name="deep_sleep_Layout1" height="22">',
-                '    <Label text="Deep sleep saves the battery through the receiver." height="22" %s/>' % DIM,
+                '    <Label %s height="22" %s/>' % (txt("deep_sleep_hint_text"), DIM),
                 '  </HorizontalLayout>',
                 '</VerticalLayout>'])
     buttons = (['<VerticalLayout childpadding="6" inset="0,8,0,0">']
-               + indent(titled("Key response", combo("Key_Delay_combo_timeSelect", [0, 2, 4, 8, 12, 16], "ms")), 2)
-               + indent(titled("Debounce", combo("Anti_Shake_combo_timeSelect", [0, 1, 2, 3, 4, 5], "ms")), 2)
+               + indent(titled("key_response_text", combo("Key_Delay_combo_timeSelect", [0, 2, 4, 8, 12, 16], "ms")), 2)
+               + indent(titled("debounce_text", combo("Anti_Shake_combo_timeSelect", [0, 1, 2, 3, 4, 5], "ms")), 2)
                + ['</VerticalLayout>'])
     system = (['<VerticalLayout inset="14,10,14,10" childpadding="6" %s>' % PANEL,
                '  <HorizontalLayout name="mouse_option_layout" height="30" childpadding="6">']
-              + ['    <Option name="mouse_device_seting_option_%d" group="mouse_setting_tab" text="%s" height="30" %s%s/>'
-                 % (n, t, CHOICE, ' selected="true"' if n == 0 else "") for n, t in enumerate(["Sensor", "Power", "Buttons"])]
+              + ['    <Option name="mouse_device_seting_option_%d" group="mouse_setting_tab" %s height="30" %s%s/>'
+                 % (n, txt(t), CHOICE, ' selected="true"' if n == 0 else "")
+                 for n, t in enumerate(["sensor_text", "power_text", "buttons_text"])]
               + ['  </HorizontalLayout>',
                  '  <TabLayout name="mouse_device_seting_layout">']
               + indent(sensor + power + buttons, 4)
               + ['  </TabLayout>', '</VerticalLayout>'])
     cursor = (['<VerticalLayout inset="14,10,14,10" childpadding="6" %s>' % PANEL,
-               '  <Label text="Pointer and wheel (kept in the profile)" height="24" %s font="1"/>' % TEXT]
-              + indent(titled("Pointer speed", ['<Slider name="pointer_speed_slider" min="1" max="20" height="22" %s/>' % SLIDER]), 2)
-              + ['  <CheckBox name="pointer_precision_check" text="Enhance pointer precision" height="22" '
-                 'textpadding="24,0,0,0" %s %s/>' % (TEXT, CHECK_WITH_TEXT),
+               '  <Label %s height="24" %s font="1"/>' % (txt("pointer_and_wheel_text"), TEXT)]
+              + indent(titled("pointer_speed_text", ['<Slider name="pointer_speed_slider" min="1" max="20" height="22" %s/>' % SLIDER]), 2)
+              + ['  <CheckBox name="pointer_precision_check" %s height="22" '
+                 'textpadding="24,0,0,0" %s %s/>' % (txt("pointer_precision_text"), TEXT, CHECK_WITH_TEXT),
                  ]
-              + indent(titled("Lines per wheel step", ['<Slider name="scroll_speed_slider" min="1" max="20" height="22" %s/>' % SLIDER]), 2)
-              + ['  <CheckBox name="scrolls_page_check" text="One page per wheel step" height="22" '
-                 'textpadding="24,0,0,0" %s %s/>' % (TEXT, CHECK_WITH_TEXT)]
-              + indent(titled("Double-click speed", ['<Slider name="double_click_slider" min="200" max="900" height="22" %s/>' % SLIDER]), 2)
+              + indent(titled("wheel_lines_text", ['<Slider name="scroll_speed_slider" min="1" max="20" height="22" %s/>' % SLIDER]), 2)
+              + ['  <CheckBox name="scrolls_page_check" %s height="22" '
+                 'textpadding="24,0,0,0" %s %s/>' % (txt("wheel_page_text"), TEXT, CHECK_WITH_TEXT)]
+              + indent(titled("double_click_speed_text", ['<Slider name="double_click_slider" min="200" max="900" height="22" %s/>' % SLIDER]), 2)
               + ['</VerticalLayout>'])
     lighting = ['<VerticalLayout inset="14,10,14,10" %s>' % PANEL,
                 '  <TabLayout name="device_key_function_switch">',
                 '    <LightControl name="LightControlItem"><LightSetControlUI/></LightControl>',
                 '    <VerticalLayout childpadding="6">',
-                '      <Label text="Buttons" height="24" %s font="1"/>' % TEXT,
+                '      <Label %s height="24" %s font="1"/>' % (txt("buttons_text"), TEXT),
                 '      <Container name="KeySetControlItem" height="120" visible="false"/>',
                 '      <List name="device_setkeyinfo_list" bkcolor="#00000000" itemheight="25" itemhotbkcolor="#FF2A2E36" '
                 'itemselectedbkcolor="#FF2A2E36"/>',
@@ -171,19 +180,22 @@ def page(numra):
               '  <Container name="ShootControlItem" height="120" visible="false"/>',
               '</VerticalLayout>']
     about = ['<VerticalLayout inset="14,10,14,10" %s>' % PANEL,
-             '  <Label text="Tri-mode gaming mouse" height="24" %s font="1"/>' % TEXT,
+             '  <Label %s height="24" %s font="1"/>' % (txt("mouse_about_text"), TEXT),
+             '  <Control height="12" mouse="false"/>',
+             '  <CheckBox name="autostart_check" %s height="22" align="left" textpadding="24,0,0,0" %s %s/>'
+             % (txt("autostart_text"), TEXT, CHECK_WITH_TEXT),
              '</VerticalLayout>']
 
     lines = ['<?xml version="1.0" encoding="UTF-8"?>',
              '<!-- The mouse page. Written by tools/skin-render/make_mouse_layouts.py: change it there. -->',
-             '<TessarinMouseDevice name="%s" bkcolor="#FF16181D" inset="12,10,12,10" childpadding="12">' % root,
+             '<TessarinMouseDevice name="%s" inset="12,10,12,10" childpadding="12">' % root,
              '  <VerticalLayout width="330" childpadding="8">',
              '    <DeviceProfileUI height="110"/>',
              '    <SelectPanel name="SelectPanel" height="420" bkimage="file=\'%smouse_body.png\' dest=\'%d,0,%d,420\'">'
              % (IMG, PICTURE_X, PICTURE_X + 300)]
     lines += indent(key_buttons(), 6)
     lines += ['      <Label name="device_tishi_info" pos="0,0,330,16" mouse="false" '
-              'text="Click a button of the mouse to change what it does." %s/>' % DIM,
+              '%s %s/>' % (txt("device_tishi_text"), DIM),
               '    </SelectPanel>',
               '  </VerticalLayout>',
               '  <TabLayout name="device_function_switch">']

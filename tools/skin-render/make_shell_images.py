@@ -224,7 +224,27 @@ def accent_bar():
     render(os.path.join(SKIN, "common", "tab_line.png"), 8, 3, [(ACCENT, lambda x, y: True)])
 
 
+def backgrounds():
+    """The main window's backgrounds for the skin window: a soft diagonal
+    gradient each, stretched over the window."""
+    looks = {
+        os.path.join("common", "background.png"): ((22, 24, 29), (30, 34, 44)),
+        os.path.join("skin", "bg_blue.png"): ((12, 24, 46), (20, 60, 104)),
+        os.path.join("skin", "bg_violet.png"): ((30, 16, 44), (72, 34, 96)),
+        os.path.join("skin", "bg_green.png"): ((12, 36, 30), (24, 84, 66)),
+    }
+    width, height = 200, 128
+    for name, (a, b) in looks.items():
+        pixels = []
+        for y in range(height):
+            for x in range(width):
+                t = (x / width + y / height) / 2
+                pixels.append(tuple(round(a[i] + (b[i] - a[i]) * t) for i in range(3)) + (255,))
+        png(os.path.join(SKIN, name), width, height, pixels)
+
+
 if __name__ == "__main__":
+    backgrounds()
     accent_bar()
     device_icons()
     power_images()

@@ -66,11 +66,20 @@ bool Is(const QString& name, const char* wanted) { return ui::SameName(name.toSt
 }  // namespace
 
 CMainWnd::CMainWnd(ui::UiContext& context, MainWindowOptions options)
-    : ui::Window(context), options_(std::move(options)), stayInTray_(options_.stayInTray) {
+    : ui::Window(context),
+      options_(std::move(options)),
+      stayInTray_(options_.stayInTray),
+      languages_(settings::ReadLanguageList(options_.languageListPath.empty() ? settings::DefaultLanguageListPath()
+                                                                              : options_.languageListPath)),
+      config_(std::make_unique<settings::ConfigStore>(options_.configFolder)) {
   SetNotifyHandler([this](const ui::Notification& n) { return OnNotify(n); });
+  settings::ObserverImpl::Instance().AddReceiver(this);
 }
 
-CMainWnd::~CMainWnd() { Shutdown(); }
+CMainWnd::~CMainWnd() {
+  settings::ObserverImpl::Instance().RemoveReceiver(this);
+  Shutdown();
+}
 
 hid::HidBackend& CMainWnd::Backend() const {
   return options_.backend ? *options_.backend : hid::DefaultHidBackend();
@@ -81,6 +90,8 @@ bool CMainWnd::Create() {
   for (const ui::Diagnostic& d : BuildDiagnostics()) trace::Printf("main window: %s", qPrintable(d.ToString()));
   if (Root() == nullptr) return false;
   setWindowTitle(QString::fromLatin1(kTitle));
+  // The layout's fonts are in; now the language's faces and texts.
+  ApplyLanguage(options_.startLanguage >= 0 ? options_.startLanguage : ReadLanguageChoice(), false);
   const QIcon icon(Context().ResolvePath(QString::fromLatin1(kAppIcon)));
   setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kThemeIcon), icon));
   CenterWindow();
@@ -145,6 +156,7 @@ void CMainWnd::Shutdown() {
 }
 
 void CMainWnd::Exit() {
+  CloseAuxWindows();
   Shutdown();
   QCoreApplication::quit();
 }
@@ -190,6 +202,7 @@ void CMainWnd::RaiseWindow() {
 }
 
 void CMainWnd::HideToTray() {
+  CloseAuxWindows();
   ShowWindow(false);
   TellWindowHidden(true);
 }
@@ -262,7 +275,11 @@ void CMainWnd::OnTrayMouse(ui::TrayIcon::MouseMessage message) {
 
 void CMainWnd::OnMenuCommand(const QString& item) {
   trace::Printf("main window: menu command %s", qPrintable(item));
-  if (Is(item, "exit")) Exit();
+  if (Is(item, "exit")) {
+    Exit();
+  } else if (Is(item, "about_menu")) {
+    OpenAbout();
+  }
 }
 
 // ---- pages and events ---------------------------------------------------------------------
@@ -308,6 +325,8 @@ bool CMainWnd::OnNotify(const ui::Notification& n) {
       OnCloseButton();
     } else if (Is(name, "minbtn")) {
       showMinimized();
+    } else if (Is(name, "skinbtn")) {
+      OpenSkinWindow();
     } else if (Is(name, "nodevice_ok_btn")) {
       HideToTray();
     } else if (Is(name, "device_select_prev")) {

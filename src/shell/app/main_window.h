@@ -20,6 +20,9 @@
 
 #include "hid/device_identity.h"
 #include "profiles/profile_records.h"
+#include "settings/config_store.h"
+#include "settings/language_list.h"
+#include "settings/skin_change.h"
 #include "shell/app/device_option_ui.h"
 #include "shell/app/slot_rules.h"
 #include "shell/app/sync_device_list.h"
@@ -56,7 +59,18 @@ struct MainWindowOptions {
   // been opened once (from the tray or by starting the program again).
   bool stayInTray = false;
   std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
+  // The language list and the folder of the config store (empty: the program's and the user's).
+  std::string languageListPath;
+  std::string configFolder;
+  std::string skinRecordPath;  // "main.ini" (empty: the user's)
+  // A language for this start only (zintor --lang): applied in place of the
+  // stored choice and not stored. -1: the stored choice.
+  int startLanguage = -1;
 };
+
+// WM_LANGUAGE_CHANGED: a language was chosen (to the main window) or applied
+// (to its open auxiliary windows).
+inline constexpr int kWmLanguageChanged = 3089;
 
 // Main window timers.
 namespace main_timer {
@@ -64,7 +78,7 @@ inline constexpr int kFirstPlacement = 1011;
 inline constexpr int kTrayMenu = 1032;
 }  // namespace main_timer
 
-class CMainWnd : public ui::Window, public ItemHost {
+class CMainWnd : public ui::Window, public ItemHost, public settings::ReceiverImpl {
  public:
   using Slots = std::vector<hid::DEVICE_IDENTITY>;
 
@@ -145,6 +159,34 @@ class CMainWnd : public ui::Window, public ItemHost {
   void OnTrayMouse(ui::TrayIcon::MouseMessage message);
   void OnMenuCommand(const QString& item);
 
+  // ---- language and auxiliary windows (main_window_aux.cpp) -------------------------
+  const settings::LanguageList& Languages() const { return languages_; }
+  // The stored choice, or the locale's language (see language_choice.h).
+  int ReadLanguageChoice() const;
+  // Entry `index` of the language list: fonts, texts, and the choice stored
+  // when `store`; the open auxiliary windows are told. Nothing when it is
+  // the current one already.
+  void ApplyLanguage(int index, bool store = true);
+  int CurrentLanguage() const { return currentLanguage_; }
+  // WM_LANGUAGE_CHANGED from the settings window: apply, then every device
+  // page makes its own texts again, whether or not the language changed.
+  void OnLanguageChanged(int index);
+
+  // The auxiliary windows' slots: a window opens only while its slot is
+  // empty, and the slot empties when its modal run ends.
+  enum class AuxSlot { Settings, About, Palette, AudioStyles };
+  ui::Window* AuxWindow(AuxSlot slot) const;
+  void OpenAbout();
+  // Their content arrives with their own windows; until then these open nothing.
+  void OpenPalette(int stage);
+  void OpenAudioLightStyles();
+  // Closes every open auxiliary window (before hiding to the tray or exiting).
+  void CloseAuxWindows();
+  // "skinbtn": another skin window under the button each time.
+  void OpenSkinWindow();
+  // The skin observer's choice, on the root control at once; returns 1.
+  int Receive(settings::SkinChangedParam param) override;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
@@ -194,6 +236,10 @@ class CMainWnd : public ui::Window, public ItemHost {
   bool awake_ = true;
   bool stayInTray_ = false;
   bool firstPageNoted_ = false;
+  settings::LanguageList languages_;
+  std::unique_ptr<settings::ConfigStore> config_;
+  int currentLanguage_ = -1;
+  std::array<QPointer<ui::Window>, 4> auxWindows_;
   bool started_ = false;
   bool shutDown_ = false;
 };

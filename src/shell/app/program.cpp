@@ -26,14 +26,13 @@
 #include "shell/bus/instance_socket.h"
 #include "shell/bus/message_bus.h"
 #include "shell/bus/single_instance.h"
+#include "settings/language_list.h"
 #include "shell/ui/ui_context.h"
 #include "sim/sim_setup.h"
 #include "zintor_version.h"
 
 namespace zintor::app {
 namespace {
-
-constexpr const char* kLanguageFile = "lang/en.lang";
 
 // SIGINT and SIGTERM end the program the way the tray menu's "exit" does:
 // the handler only writes a byte that the event loop reads.
@@ -185,7 +184,6 @@ int RunProgram(int argc, char** argv) {
     ui::Diagnostics diagnostics;
     RegisterControlClasses(context.Factory());
     context.SetSkinFolder(dataFolder + QStringLiteral("skin"), &diagnostics);
-    context.LoadLanguage(context.ResolvePath(QString::fromLatin1(kLanguageFile)), diagnostics);
     for (const ui::Diagnostic& d : diagnostics) trace::Printf("skin: %s", qPrintable(d.ToString()));
 
     MainWindowOptions windowOptions;
@@ -194,6 +192,17 @@ int RunProgram(int argc, char** argv) {
     windowOptions.watchSleep = !screenshot;
     windowOptions.trayIcon = !screenshot;
     windowOptions.startedAt = startedAt;
+    if (!options.language.empty()) {
+      const settings::LanguageList languages = settings::ReadLanguageList(settings::DefaultLanguageListPath());
+      const std::optional<int> index = languages.IndexOfCode(options.language);
+      if (!index) {
+        std::string known;
+        for (const settings::LanguageEntry& entry : languages.entries) known += (known.empty() ? "" : ", ") + entry.name;
+        std::fprintf(stderr, "zintor: no language '%s' (%s)\n", options.language.c_str(), known.c_str());
+        return 2;
+      }
+      windowOptions.startLanguage = *index;
+    }
     if (options.reportStartup) {
       windowOptions.firstPageShown = [](std::chrono::milliseconds since) {
         std::printf("zintor: first device page shown after %lld ms\n", static_cast<long long>(since.count()));

@@ -35,6 +35,9 @@ ParsedOptions ParseProgramOptions(const std::vector<std::string>& args) {
     } else if (arg == "--sim") {
       if (!value(text) || text.empty()) return {std::nullopt, "--sim needs a device (mouse, mouse-receiver, second-receiver)"};
       options.simRequests.push_back(text);
+    } else if (arg == "--lang") {
+      if (!value(text) || text.empty()) return {std::nullopt, "--lang needs a language (en, de, zh_CN)"};
+      options.language = text;
     } else if (arg == "--screenshot") {
       if (!value(text) || text.empty()) return {std::nullopt, "--screenshot needs a file"};
       options.screenshot = text;
@@ -66,7 +69,7 @@ bool HasDisplay(const std::function<std::string(const char*)>& env) {
 
 const char* ProgramUsage() {
   return "usage: zintor [--demo] [--sim NAME[:key=value,...]]... [--only-sim] [--tray] [--trace]\n"
-         "              [--screenshot FILE [--after MS]] [--report-startup]\n"
+         "              [--screenshot FILE [--after MS]] [--report-startup] [--lang CODE]\n"
          "\n"
          "  --demo              plug in the simulated mouse (unless --sim names devices)\n"
          "  --sim NAME[:k=v,…]  plug in a simulated device: mouse, mouse-receiver, second-receiver\n"
@@ -77,6 +80,7 @@ const char* ProgramUsage() {
          "  --screenshot FILE   draw the main window offscreen into a PNG after MS milliseconds\n"
          "                      (default 1500) and leave; needs no display\n"
          "  --report-startup    print once how long the first device page took to show\n"
+         "  --lang CODE         this start in another language (en, de, zh_CN); the stored choice stays\n"
          "\n"
          "usage: zintor --autostart on|off\n"
          "  --autostart on|off  start zintor --tray with the desktop session, or stop it\n"

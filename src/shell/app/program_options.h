@@ -1,7 +1,7 @@
 #pragma once
 // The command line of the tray program:
 //   zintor [--demo] [--sim NAME[:key=value,...]]... [--only-sim] [--tray] [--trace]
-//          [--screenshot FILE [--after MS]] [--report-startup] [--help]
+//          [--screenshot FILE [--after MS]] [--report-startup] [--lang CODE] [--help]
 //   zintor --autostart on|off
 //   zintor --version
 // Qt-free, so that it can be tested as a table.
@@ -28,6 +28,7 @@ struct ProgramOptions {
   std::vector<std::string> simRequests;
   std::string screenshot;  // render the main window into this PNG and leave
   int afterMs = kDefaultScreenshotDelayMs;
+  std::string language;    // a language for this start only ("de", "zh_CN")
 };
 
 struct ParsedOptions {

@@ -492,6 +492,12 @@ void CTessarinMouseDevice::UpdateSleepOptions() {
   }
 }
 
+void CTessarinMouseDevice::ReapplyTexts() {
+  CTessarinUSBDevice::ReapplyTexts();
+  UpdateKeyCaptions();
+  UpdateLogoCaption();
+}
+
 void CTessarinMouseDevice::UpdateKeyCaptions() {
   const std::vector<keys::KeyRecord> keyList = logic_->ProfileData().GetKeyList();
   std::vector<std::string> macroNames;

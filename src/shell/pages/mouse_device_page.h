@@ -110,6 +110,8 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   // Deep sleep is offered only through the receiver with the mouse answering.
   void UpdateSleepOptions();
   void UpdateKeyCaptions();
+  // After a language change: the texts the page builds itself are made again.
+  void ReapplyTexts() override;
   // The colour the palette chose for a stage.
   void SetStageColour(int stage, QRgb colour);
 

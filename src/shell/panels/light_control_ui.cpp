@@ -57,7 +57,8 @@ void CLightControlUI::FillModes(const lighting::LightModeList& modes, int maxBri
     combo->RemoveAll();
     for (const lighting::LightMode& mode : modes.modes) {
       const QString name = QString::fromStdString(mode.name);
-      combo->Add({name, name, kModeItemHeight, false, mode.offered});
+      // A built-in mode's name is a text key; a downloaded effect's is its own.
+      combo->Add({name, name, kModeItemHeight, !mode.downloaded, mode.offered});
     }
     SelectOrClear(combo, shownMode_);
   }

@@ -8,6 +8,7 @@
 #include "macros/capture/x11_device_hook.h"
 #include "macros/mouse_event_table.h"
 #include "platform/trace.h"
+#include "shell/dialogs/message_confirmations.h"
 #include "shell/panels/macro_custom_controls.h"
 #include "shell/panels/macro_event_row.h"
 #include "shell/ui/button.h"
@@ -92,22 +93,6 @@ bool Is(const ui::Notification& n, const char* name) {
 
 }  // namespace
 
-// Until the page supplies its questions: every question is answered no and
-// messages go to the trace.
-class CMacroControlUI::NoConfirmations : public profiles::ConfirmationService {
- public:
-  bool Ask(std::string_view textKey) override {
-    trace::Printf("macro panel: no one to ask %.*s; taken as no", static_cast<int>(textKey.size()), textKey.data());
-    return false;
-  }
-  void Tell(std::string_view textKey) override {
-    trace::Printf("macro panel: %.*s", static_cast<int>(textKey.size()), textKey.data());
-  }
-  void TellProblem(std::string_view text) override {
-    trace::Printf("macro panel: %.*s", static_cast<int>(text.size()), text.data());
-  }
-};
-
 class CMacroControlUI::SystemFileDialogs : public profiles::ProfileFileDialogs {
  public:
   explicit SystemFileDialogs(QWidget* owner) : owner_(owner) {}
@@ -128,7 +113,7 @@ CMacroControlUI::CMacroControlUI(QWidget* parent)
       store_(std::string()),
       recorder_(editor_),
       hookFactory_([] { return macros::MakeX11DeviceHook(); }),
-      noConfirmations_(std::make_unique<NoConfirmations>()),
+      messages_(std::make_unique<dialogs::MessageConfirmations>([this] { return Context(); }, this)),
       systemDialogs_(std::make_unique<SystemFileDialogs>(this)) {
   SetNotifyHandler([this](const ui::Notification& n) { return HandleNotification(n); });
   recorder_.SetStopButtonArea([this](int32_t x, int32_t y) { return OnStopButton(x, y); });
@@ -152,7 +137,7 @@ void CMacroControlUI::SetHookFactory(DeviceHookFactory factory) {
 }
 
 profiles::ConfirmationService& CMacroControlUI::Confirmations() {
-  return confirmations_ != nullptr ? *confirmations_ : *noConfirmations_;
+  return confirmations_ != nullptr ? *confirmations_ : *messages_;
 }
 
 profiles::ProfileFileDialogs& CMacroControlUI::Dialogs() { return dialogs_ != nullptr ? *dialogs_ : *systemDialogs_; }

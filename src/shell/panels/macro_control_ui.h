@@ -74,7 +74,7 @@ class CMacroControlUI : public ui::VerticalLayout {
   // ---- set up by the device page ---------------------------------------------------
   void SetFolder(const std::string& userFolder);
   void SetHost(MacroPanelHost* host) { host_ = host; }
-  // Without a confirmation service every question is answered no; without
+  // Without a confirmation service the questions go to the message window; without
   // dialogs the system's file dialogs are used.
   void SetPrompts(profiles::ConfirmationService* confirmations, profiles::ProfileFileDialogs* dialogs);
   // Where captures come from; the X11 capture by default.
@@ -122,7 +122,6 @@ class CMacroControlUI : public ui::VerticalLayout {
   void hideEvent(QHideEvent* event) override;
 
  private:
-  class NoConfirmations;
   class SystemFileDialogs;
 
   template <class T>
@@ -159,7 +158,7 @@ class CMacroControlUI : public ui::VerticalLayout {
   macros::MacroRecorder recorder_;  // after the capture: it removes the capture on the way out
   DeviceHookFactory hookFactory_;
   MacroPanelHost* host_ = nullptr;
-  std::unique_ptr<NoConfirmations> noConfirmations_;
+  std::unique_ptr<profiles::ConfirmationService> messages_;  // the message window
   std::unique_ptr<SystemFileDialogs> systemDialogs_;
   profiles::ConfirmationService* confirmations_ = nullptr;
   profiles::ProfileFileDialogs* dialogs_ = nullptr;

@@ -6,6 +6,7 @@
 #include "hid/device_identity.h"
 #include "platform/trace.h"
 #include "profiles/document_paths.h"
+#include "shell/dialogs/message_confirmations.h"
 #include "shell/ui/button.h"
 #include "shell/ui/combo.h"
 #include "shell/ui/control_factory.h"
@@ -64,22 +65,6 @@ QString ToQString(const std::string& text) { return QString::fromStdString(text)
 
 }  // namespace
 
-// Until the message window exists: every question is answered no, and
-// messages go to the trace.
-class CDeviceProfileUI::NoConfirmations : public profiles::ConfirmationService {
- public:
-  bool Ask(std::string_view textKey) override {
-    trace::Printf("profile panel: no one to ask %.*s; taken as no", static_cast<int>(textKey.size()), textKey.data());
-    return false;
-  }
-  void Tell(std::string_view textKey) override {
-    trace::Printf("profile panel: %.*s", static_cast<int>(textKey.size()), textKey.data());
-  }
-  void TellProblem(std::string_view text) override {
-    trace::Printf("profile panel: %.*s", static_cast<int>(text.size()), text.data());
-  }
-};
-
 class CDeviceProfileUI::SystemFileDialogs : public profiles::ProfileFileDialogs {
  public:
   explicit SystemFileDialogs(QWidget* owner) : owner_(owner) {}
@@ -111,7 +96,7 @@ class NoHost : public profiles::ProfilePanelHost {
 
 CDeviceProfileUI::CDeviceProfileUI(QWidget* parent)
     : ui::VerticalLayout(parent),
-      noConfirmations_(std::make_unique<NoConfirmations>()),
+      messages_(std::make_unique<dialogs::MessageConfirmations>([this] { return Context(); }, this)),
       systemDialogs_(std::make_unique<SystemFileDialogs>(this)),
       noHost_(std::make_unique<NoHost>()) {
   SetNotifyHandler([this](const ui::Notification& notification) { return HandleNotification(notification); });
@@ -149,7 +134,7 @@ profiles::ProfileOperations& CDeviceProfileUI::Ops() {
 profiles::ProfilePanelActions& CDeviceProfileUI::Actions() {
   // Made again whenever the host or the prompts may have changed.
   actions_ = std::make_unique<profiles::ProfilePanelActions>(
-      Ops(), confirmations_ ? *confirmations_ : *noConfirmations_, dialogs_ ? *dialogs_ : *systemDialogs_,
+      Ops(), confirmations_ ? *confirmations_ : *messages_, dialogs_ ? *dialogs_ : *systemDialogs_,
       host_ ? *host_ : *noHost_);
   return *actions_;
 }

@@ -62,8 +62,8 @@ class CDeviceProfileUI : public ui::VerticalLayout {
   uint16_t DeviceType() const { return deviceType_; }
   void SetFolders(const std::string& profileFolder, const std::string& defaultDocumentPath);
   // The page's device, and who answers the questions. Without a confirmation
-  // service every confirmation is answered no; without dialogs the system's
-  // file dialogs are used.
+  // service the questions are asked in the message window; without dialogs
+  // the system's file dialogs are used.
   void SetHost(profiles::ProfilePanelHost* host) { host_ = host; }
   void SetPrompts(profiles::ConfirmationService* confirmations, profiles::ProfileFileDialogs* dialogs);
   // Reads the list (making it on first use), fills the combo box, selects
@@ -109,7 +109,6 @@ class CDeviceProfileUI : public ui::VerticalLayout {
 
 
  private:
-  class NoConfirmations;
   class SystemFileDialogs;
 
   ui::Combo* ProfileCombo() const;
@@ -129,7 +128,7 @@ class CDeviceProfileUI : public ui::VerticalLayout {
   std::string profileFolder_;
   std::string defaultDocumentPath_;
   profiles::ProfilePanelHost* host_ = nullptr;
-  std::unique_ptr<NoConfirmations> noConfirmations_;
+  std::unique_ptr<profiles::ConfirmationService> messages_;
   std::unique_ptr<SystemFileDialogs> systemDialogs_;
   std::unique_ptr<profiles::ProfilePanelHost> noHost_;
   profiles::ConfirmationService* confirmations_ = nullptr;

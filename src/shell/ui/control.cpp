@@ -37,7 +37,12 @@ QString Control::ShownText() const {
 
 void Control::SetToolTip(const QString& text) {
   toolTip_ = text;
-  setToolTip(text);
+  ShowToolTip();
+}
+
+void Control::ShowToolTip() {
+  // A tool tip that is a text key shows its text; any other is shown as it is.
+  setToolTip(context_ ? context_->Text(toolTip_) : toolTip_);
 }
 
 void Control::SetVisible(bool visible) {
@@ -195,6 +200,7 @@ bool Control::IsTimerRunning(int id) const {
 
 void Control::BindContext(UiContext* context) {
   context_ = context;
+  ShowToolTip();
   for (QObject* child : children()) {
     if (auto* control = dynamic_cast<Control*>(child)) control->BindContext(context);
   }
@@ -222,6 +228,7 @@ QMargins Control::Scaled(const QMargins& m) const {
 
 void Control::ReapplyTexts() {
   TextChanged();
+  ShowToolTip();
   for (QObject* child : children()) {
     if (auto* control = dynamic_cast<Control*>(child)) control->ReapplyTexts();
   }

@@ -71,6 +71,8 @@ class Control : public QWidget {
   bool IsResourceText() const { return resourceText_; }
   void SetResourceText(bool resourceText);
   QString ShownText() const;
+  // The tool tip as set (a text key or a finished text); the widget shows
+  // its translation.
   QString ToolTip() const { return toolTip_; }
   void SetToolTip(const QString& text);
   const QString& UserData() const { return userData_; }
@@ -169,6 +171,7 @@ class Control : public QWidget {
   bool DrawImage(QPainter& painter, const ImageDesc& image) const { return DrawImage(painter, image, rect()); }
   QFont ControlFont() const;
   void RequestParentRelayout();
+  void ShowToolTip();
 
   QRgb disabledTextColour_ = 0xFFA0A0A0;
 

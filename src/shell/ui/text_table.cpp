@@ -1,64 +1,54 @@
 #include "shell/ui/text_table.h"
 
-#include <QFile>
-#include <QStringList>
-
-#include "platform/bounded_file.h"
+#include <QFileInfo>
+#include <QTranslator>
 
 namespace zintor::ui {
 
-std::optional<QString> TextTable::Find(const QString& key) const {
-  const auto it = texts_.constFind(key);
-  if (it == texts_.constEnd()) return std::nullopt;
-  return *it;
-}
-
 namespace {
-
-QString Unescape(const QString& text) {
-  QString out;
-  out.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == QLatin1Char('\\') && i + 1 < text.size()) {
-      const QChar next = text[++i];
-      out += next == QLatin1Char('n') ? QChar(QLatin1Char('\n')) : next;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
-// The largest language table is a few tens of kilobytes.
-constexpr size_t kMaxLanguageFileBytes = 4 * 1024 * 1024;
-
+// The largest compiled table is a few tens of kilobytes.
+constexpr qint64 kMaxCompiledTableBytes = 4 * 1024 * 1024;
 }  // namespace
 
-std::optional<TextTable> LangFileLoader::Load(const QString& path, Diagnostics& diagnostics) const {
-  // Bounded and non-blocking, as every document the program reads.
-  const platform::BoundedFile file =
-      platform::ReadBoundedFile(path.toStdString(), kMaxLanguageFileBytes, "language table", true);
-  if (file.state != platform::FileRead::Read) {
-    diagnostics.push_back({Diagnostic::Severity::Error, path, 0,
-                           QStringLiteral("cannot read the language file: ") + QString::fromStdString(file.detail)});
+TextTable::TextTable() = default;
+TextTable::~TextTable() = default;
+TextTable::TextTable(const TextTable&) = default;
+TextTable& TextTable::operator=(const TextTable&) = default;
+TextTable::TextTable(TextTable&&) noexcept = default;
+TextTable& TextTable::operator=(TextTable&&) noexcept = default;
+
+std::optional<TextTable> TextTable::LoadCompiled(const QString& path, Diagnostics& diagnostics) {
+  auto translator = std::make_shared<QTranslator>();
+  // QTranslator::load would also try other names ("x.qm" for "x"): only the
+  // file named, a regular file of a size a text table can have.
+  const QFileInfo info(path);
+  QString refusal;
+  if (!info.isFile()) {
+    refusal = QStringLiteral("cannot read the text table: not a regular file");
+  } else if (info.size() > kMaxCompiledTableBytes) {
+    refusal = QStringLiteral("cannot read the text table: %1 bytes, a text table is at most %2")
+                  .arg(info.size())
+                  .arg(kMaxCompiledTableBytes);
+  } else if (!translator->load(path)) {
+    refusal = QStringLiteral("cannot read the text table (a compiled .qm file)");
+  }
+  if (!refusal.isEmpty()) {
+    diagnostics.push_back({Diagnostic::Severity::Error, path, 0, refusal});
     return std::nullopt;
   }
   TextTable table;
-  const QStringList lines =
-      QString::fromUtf8(file.bytes.data(), static_cast<qsizetype>(file.bytes.size())).split(QLatin1Char('\n'));
-  for (qsizetype n = 0; n < lines.size(); ++n) {
-    const QString line = lines[n].trimmed();
-    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
-    const qsizetype eq = line.indexOf(QLatin1Char('='));
-    const QString key = eq < 0 ? QString() : line.left(eq).trimmed();
-    if (key.isEmpty()) {
-      diagnostics.push_back({Diagnostic::Severity::Error, path, n + 1,
-                             QStringLiteral("expected \"key = text\"")});
-      continue;
-    }
-    table.Set(key, Unescape(line.mid(eq + 1).trimmed()));
-  }
+  table.compiled_ = std::move(translator);
   return table;
+}
+
+std::optional<QString> TextTable::Find(const QString& key) const {
+  if (const auto it = texts_.constFind(key); it != texts_.constEnd()) return *it;
+  if (compiled_ && !key.isEmpty()) {
+    // Compiled by id: no context, the id in place of the source text.
+    QString text = compiled_->translate("", key.toUtf8().constData());
+    if (!text.isNull()) return text;
+  }
+  return std::nullopt;
 }
 
 }  // namespace zintor::ui

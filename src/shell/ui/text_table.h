@@ -1,47 +1,43 @@
 #pragma once
-// The text table: translations of text keys for the current language, and the
-// small interface through which a language file becomes one.
+// The text table: the texts of the text keys in the current language.
 //
-// Our interim language file format (".lang", UTF-8), one entry a line:
-//   # comment
-//   software_rev_text = Version 1.0
-//   message_text_7 = First line\nSecond line
-// Blanks around the key and the text are dropped; "\n" and "\\" are escapes.
+// A language's texts are a Qt Linguist translation file (data/lang/*.ts,
+// each message's id is a text key), compiled by lrelease into a ".qm" file
+// that the table loads. Texts set in code (Set) take precedence; the
+// program's own come from the compiled files.
 
 #include <QHash>
 #include <QString>
+#include <memory>
 #include <optional>
 
 #include "shell/ui/diagnostic.h"
+
+class QTranslator;
 
 namespace zintor::ui {
 
 class TextTable {
  public:
+  TextTable();
+  ~TextTable();
+  TextTable(const TextTable&);
+  TextTable& operator=(const TextTable&);
+  TextTable(TextTable&&) noexcept;
+  TextTable& operator=(TextTable&&) noexcept;
+
+  // A compiled table (".qm"); nothing when the file cannot be read as one.
+  static std::optional<TextTable> LoadCompiled(const QString& path, Diagnostics& diagnostics);
+
   void Set(const QString& key, const QString& text) { texts_.insert(key, text); }
   std::optional<QString> Find(const QString& key) const;
   // The translation, or the key itself when the table lacks it, so that a
   // missing translation is visible and findable.
   QString Lookup(const QString& key) const { return Find(key).value_or(key); }
-  qsizetype Size() const { return texts_.size(); }
 
  private:
   QHash<QString, QString> texts_;
-};
-
-// Turns a language file into a text table.
-class TextTableLoader {
- public:
-  virtual ~TextTableLoader() = default;
-  // std::nullopt when the file cannot be read; problems of single lines go to
-  // `diagnostics` and leave those lines out.
-  virtual std::optional<TextTable> Load(const QString& path, Diagnostics& diagnostics) const = 0;
-};
-
-// The ".lang" format above.
-class LangFileLoader : public TextTableLoader {
- public:
-  std::optional<TextTable> Load(const QString& path, Diagnostics& diagnostics) const override;
+  std::shared_ptr<const QTranslator> compiled_;  // shared: a loaded file never changes
 };
 
 }  // namespace zintor::ui

@@ -62,7 +62,16 @@ QStringList UiContext::FontFamilies(int fontDataId) const {
   return QFontDatabase::applicationFontFamilies(fontDataId);
 }
 
-void UiContext::SetFont(int id, const FontSpec& spec) { fonts_[id] = spec; }
+void UiContext::SetFont(int id, const FontSpec& spec) {
+  fonts_[id] = spec;
+  if (!faces_.isEmpty()) fonts_[id].family = faces_;
+}
+
+void UiContext::SetFontFaces(const QString& families) {
+  faces_ = families;
+  if (faces_.isEmpty()) return;
+  for (auto& [id, spec] : fonts_) spec.family = faces_;
+}
 
 void UiContext::RemoveAllFonts() { fonts_.clear(); }
 
@@ -71,7 +80,11 @@ QFont UiContext::Font(int id, int dpi) const {
   if (it == fonts_.end()) it = fonts_.find(kDefaultFont);
   const FontSpec spec = it == fonts_.end() ? FontSpec{} : it->second;
   QFont font;
-  if (!spec.family.isEmpty()) font.setFamily(spec.family);
+  if (!spec.family.isEmpty()) {
+    QStringList families = spec.family.split(QLatin1Char(','));
+    for (QString& family : families) family = family.trimmed();
+    font.setFamilies(families);
+  }
   font.setPixelSize(std::max(1, spec.size * dpi / kBaseScale));
   font.setBold(spec.bold);
   font.setUnderline(spec.underline);
@@ -81,8 +94,8 @@ QFont UiContext::Font(int id, int dpi) const {
 
 void UiContext::SetTextTable(TextTable table) { texts_ = std::move(table); }
 
-bool UiContext::LoadLanguage(const QString& path, Diagnostics& diagnostics, const TextTableLoader& loader) {
-  auto table = loader.Load(path, diagnostics);
+bool UiContext::LoadLanguage(const QString& path, Diagnostics& diagnostics) {
+  auto table = TextTable::LoadCompiled(path, diagnostics);
   if (!table) return false;
   texts_ = std::move(*table);
   ReapplyTexts();

@@ -22,7 +22,7 @@ namespace zintor::ui {
 class Window;
 
 struct FontSpec {
-  QString family;  // empty: the system's default face
+  QString family;  // empty: the system's default face; "A,B": A, then B for what A cannot draw
   int size = 12;   // pixels at 96 dpi
   bool bold = false;
   bool underline = false;
@@ -64,14 +64,20 @@ class UiContext {
   void SetFont(int id, const FontSpec& spec);  // id kDefaultFont: the default font
   void RemoveAllFonts();                       // the interface fonts, not the font data
   bool HasFont(int id) const { return fonts_.count(id) != 0; }
+  // Gives every interface font (and fonts registered later without a face)
+  // the faces of a language; empty keeps each font's own.
+  void SetFontFaces(const QString& families);
   // The font `id` (the default font when unknown) at `dpi`.
   QFont Font(int id, int dpi) const;
 
   // --- Texts.
   void SetTextTable(TextTable table);
-  bool LoadLanguage(const QString& path, Diagnostics& diagnostics,
-                    const TextTableLoader& loader = LangFileLoader());
+  // Loads a compiled text table (".qm"; ":/lang/<name>.qm" are built in) and
+  // shows every window's texts again; false (the table in force stays) when
+  // the file cannot be read.
+  bool LoadLanguage(const QString& path, Diagnostics& diagnostics);
   QString Text(const QString& key) const { return texts_.Lookup(key); }
+  bool HasText(const QString& key) const { return texts_.Find(key).has_value(); }
   // Every control of every window shows its texts again (after a language change).
   void ReapplyTexts();
 
@@ -93,6 +99,7 @@ class UiContext {
   QHash<QString, QImage> images_;  // null images remember files that failed
   std::vector<int> fontData_;
   std::map<int, FontSpec> fonts_;
+  QString faces_;
   TextTable texts_;
   int scale_ = kBaseScale;
   std::vector<Window*> windows_;
