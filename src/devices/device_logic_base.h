@@ -108,10 +108,10 @@ class DeviceLogicBase {
   virtual void OnNotification(uint16_t code, int kind) = 0;
 
  protected:
-  static DeviceResult Failed(int result) { return DeviceResult{result, false, false, false}; }
-  static DeviceResult LinkLost() { return DeviceResult{protocol::kResultNoReply, true, false, false}; }
-  static DeviceResult NotConnected() { return DeviceResult{protocol::kResultNoReply, false, true, false}; }
-  static DeviceResult Refused() { return DeviceResult{protocol::kResultSuccess, false, false, true}; }
+  static DeviceResult Failed(int result) { return DeviceResult{.result = result}; }
+  static DeviceResult LinkLost() { return DeviceResult{.result = protocol::kResultNoReply, .linkLost = true}; }
+  static DeviceResult NotConnected() { return DeviceResult{.result = protocol::kResultNoReply, .notConnected = true}; }
+  static DeviceResult Refused() { return DeviceResult{.result = protocol::kResultSuccess, .refused = true}; }
 
   void SetBaseListener(DeviceListener* listener) { baseListener_ = listener; }
   DeviceListener& BaseListener() { return baseListener_ != nullptr ? *baseListener_ : noListener_; }

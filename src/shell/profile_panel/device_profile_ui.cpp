@@ -173,7 +173,7 @@ void CDeviceProfileUI::MirrorList() {
 void CDeviceProfileUI::TellIfListRebuilt() {
   const std::string note = Ops().TakeListRebuiltNote();
   if (note.empty()) return;
-  profiles::ConfirmationService& tell = confirmations_ ? *confirmations_ : *noConfirmations_;
+  profiles::ConfirmationService& tell = confirmations_ ? *confirmations_ : *messages_;
   tell.TellProblem(note);
 }
 
