@@ -85,7 +85,7 @@ TEST_F(AutostartTest, ProgramPathsThatNeedQuotingMakeAValidEntry) {
   std::string error;
   ASSERT_TRUE(SetAutostart(true, program, &error)) << error;
   EXPECT_EQ(Validate(AutostartEntryPath()), "");
-  // Unquoting as the specification of Exec lines says gives back the path.
+  // Unquoting by the desktop entry format's Exec rules gives back the path.
   std::string exec = ReadFile(AutostartEntryPath());
   exec = exec.substr(exec.find("\nExec=") + 6);
   exec = exec.substr(0, exec.find('\n'));
