@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "kind_arguments.h"
 #include "hid/device_identity.h"
 #include "macros/event_text.h"
 #include "macros/macro_store.h"
@@ -23,48 +24,6 @@ namespace {
 using namespace zintor::macros;
 using Words = std::vector<std::string>;
 
-const char* const kKindWords[] = {
-    hid::TypeWordForKind(hid::kKindMouse),
-    hid::TypeWordForKind(hid::kKindKeyboard),
-    hid::TypeWordForKind(hid::kKindMousePad),
-    hid::TypeWordForKind(hid::kKindHeadset),
-};
-
-struct Arguments {
-  std::string kind = hid::TypeWordForKind(hid::kKindMouse);
-  Words words;
-};
-
-// The words and "--kind WORD"; nothing (after a message) on a usage error.
-std::optional<Arguments> Parse(const Words& args, size_t wordCount, const char* synopsis) {
-  Arguments parsed;
-  bool ok = true;
-  bool optionsEnded = false;
-  for (size_t i = 0; i < args.size() && ok; ++i) {
-    const std::string& arg = args[i];
-    if (!optionsEnded && arg == "--") {
-      optionsEnded = true;
-    } else if (!optionsEnded && arg == "--kind") {
-      ok = i + 1 < args.size();
-      if (ok) parsed.kind = args[++i];
-    } else if (!optionsEnded && arg.rfind("--kind=", 0) == 0) {
-      parsed.kind = arg.substr(7);
-    } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-      std::fprintf(stderr, "zintorctl: unknown option '%s'\n", arg.c_str());
-      ok = false;
-    } else {
-      parsed.words.push_back(arg);
-    }
-  }
-  bool knownKind = false;
-  for (const char* word : kKindWords) knownKind = knownKind || parsed.kind == word;
-  if (ok && !knownKind) std::fprintf(stderr, "zintorctl: unknown kind '%s'\n", parsed.kind.c_str());
-  if (!ok || !knownKind || parsed.words.size() != wordCount) {
-    std::fprintf(stderr, "usage: zintorctl %s [--kind mouse|keyboard|MousePad|HD]\n", synopsis);
-    return std::nullopt;
-  }
-  return parsed;
-}
 
 int Refuse(const std::string& what, const MacroResult& result) {
   std::fprintf(stderr, "zintorctl: %s: %s\n", what.c_str(), MacroResultText(result).c_str());
@@ -82,7 +41,7 @@ int Find(const MacroStore& store, const std::string& kind, const std::string& na
 // by the first word.
 template <typename Body>
 int OnNamedMacro(const Words& args, size_t wordCount, const char* synopsis, Body body) {
-  const auto parsed = Parse(args, wordCount, synopsis);
+  const auto parsed = ParseKindArguments(args, wordCount, wordCount, synopsis);
   if (!parsed) return kExitUsage;
   MacroStore store = UserMacroStore(parsed->kind);
   store.LoadList();
@@ -99,7 +58,7 @@ std::string EventText(const MacroEvent& event) {
 }
 
 int List(Context& context, const Words& args) {
-  const auto parsed = Parse(args, 0, "macro list");
+  const auto parsed = ParseKindArguments(args, 0, 0, "macro list");
   if (!parsed) return kExitUsage;
   MacroStore store = UserMacroStore(parsed->kind);
   const std::vector<MacroEntry>& list = store.LoadList();
@@ -148,7 +107,7 @@ int Show(Context& context, const Words& args) {
 }
 
 int New(Context&, const Words& args) {
-  const auto parsed = Parse(args, 0, "macro new");
+  const auto parsed = ParseKindArguments(args, 0, 0, "macro new");
   if (!parsed) return kExitUsage;
   MacroStore store = UserMacroStore(parsed->kind);
   const MacroResult result = store.CreateMacro();
@@ -182,7 +141,7 @@ int Delete(Context&, const Words& args) {
 }
 
 int Import(Context&, const Words& args) {
-  const auto parsed = Parse(args, 1, "macro import FILE");
+  const auto parsed = ParseKindArguments(args, 1, 1, "macro import FILE");
   if (!parsed) return kExitUsage;
   MacroStore store = UserMacroStore(parsed->kind);
   const MacroResult result = store.ImportMacro(parsed->words[0]);

@@ -5,6 +5,8 @@
 
 #include "cmd_profile_list.h"
 
+#include "kind_arguments.h"
+
 #include <json/value.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,49 +24,6 @@ namespace {
 
 using namespace zintor::profiles;
 
-const char* const kKindWords[] = {
-    hid::TypeWordForKind(hid::kKindMouse),
-    hid::TypeWordForKind(hid::kKindKeyboard),
-    hid::TypeWordForKind(hid::kKindMousePad),
-    hid::TypeWordForKind(hid::kKindHeadset),
-};
-
-struct Arguments {
-  std::string kind = hid::TypeWordForKind(hid::kKindMouse);
-  std::vector<std::string> words;
-};
-
-// The words and "--kind WORD"; nothing (after a message) on a usage error.
-std::optional<Arguments> Parse(const std::vector<std::string>& args, size_t minWords, size_t maxWords,
-                               const char* synopsis) {
-  Arguments parsed;
-  bool ok = true;
-  bool optionsEnded = false;
-  for (size_t i = 0; i < args.size() && ok; ++i) {
-    const std::string& arg = args[i];
-    if (!optionsEnded && arg == "--") {
-      optionsEnded = true;
-    } else if (!optionsEnded && arg == "--kind") {
-      ok = i + 1 < args.size();
-      if (ok) parsed.kind = args[++i];
-    } else if (!optionsEnded && arg.rfind("--kind=", 0) == 0) {
-      parsed.kind = arg.substr(7);
-    } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-      std::fprintf(stderr, "zintorctl: unknown option '%s'\n", arg.c_str());
-      ok = false;
-    } else {
-      parsed.words.push_back(arg);
-    }
-  }
-  bool knownKind = false;
-  for (const char* word : kKindWords) knownKind = knownKind || parsed.kind == word;
-  if (ok && !knownKind) std::fprintf(stderr, "zintorctl: unknown kind '%s'\n", parsed.kind.c_str());
-  if (!ok || !knownKind || parsed.words.size() < minWords || parsed.words.size() > maxWords) {
-    std::fprintf(stderr, "usage: zintorctl %s [--kind mouse|keyboard|MousePad|HD]\n", synopsis);
-    return std::nullopt;
-  }
-  return parsed;
-}
 
 int Refuse(const std::string& what, const ProfileResult& result) {
   std::fprintf(stderr, "zintorctl: %s: %s\n", what.c_str(), ProfileResultText(result).c_str());
@@ -112,7 +71,7 @@ using Words = std::vector<std::string>;
 // opens the kind and runs `body` on the profile named NAME.
 template <typename Body>
 int OnNamedProfile(const Words& args, size_t minWords, size_t maxWords, const char* synopsis, Body body) {
-  const auto parsed = Parse(args, minWords, maxWords, synopsis);
+  const auto parsed = ParseKindArguments(args, minWords, maxWords, synopsis);
   if (!parsed) return kExitUsage;
   auto operations = OpenKind(parsed->kind);
   if (!operations) return kExitFailure;
@@ -124,7 +83,7 @@ int OnNamedProfile(const Words& args, size_t minWords, size_t maxWords, const ch
 }  // namespace
 
 int RunListProfiles(Context& context, const std::vector<std::string>& args) {
-  const auto parsed = Parse(args, 0, 0, "profile list");
+  const auto parsed = ParseKindArguments(args, 0, 0, "profile list");
   if (!parsed) return kExitUsage;
   auto operations = OpenKind(parsed->kind);
   if (!operations) return kExitFailure;
@@ -162,7 +121,7 @@ int RunSelectProfile(Context&, const std::vector<std::string>& args) {
 }
 
 int RunAddProfile(Context&, const std::vector<std::string>& args) {
-  const auto parsed = Parse(args, 0, 1, "profile add [NAME]");
+  const auto parsed = ParseKindArguments(args, 0, 1, "profile add [NAME]");
   if (!parsed) return kExitUsage;
   auto operations = OpenKind(parsed->kind);
   if (!operations) return kExitFailure;
@@ -234,7 +193,7 @@ int RunExportProfile(Context&, const std::vector<std::string>& args) {
 }
 
 int RunImportProfile(Context&, const std::vector<std::string>& args) {
-  const auto parsed = Parse(args, 1, 1, "profile import FILE");
+  const auto parsed = ParseKindArguments(args, 1, 1, "profile import FILE");
   if (!parsed) return kExitUsage;
   auto operations = OpenKind(parsed->kind);
   if (!operations) return kExitFailure;
