@@ -4,27 +4,7 @@
 # refusal changes no file.
 # Usage: zintorctl_profiles.sh ZINTORCTL
 set -u
-ctl=$1
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-export XDG_DATA_HOME="$home/data"
-folder="$XDG_DATA_HOME/Pyrel Device/mouse"
-failures=0
-
-fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
-
-# expect STATUS OUTPUT-PATTERN ARGS...: runs zintorctl, checks the status and
-# that standard output and error together match the pattern (grep -E).
-expect() {
-  status=$1 pattern=$2
-  shift 2
-  out=$("$ctl" --only-sim "$@" 2>&1)
-  got=$?
-  [ "$got" -eq "$status" ] || fail "zintorctl $* exited $got, not $status: $out"
-  printf '%s\n' "$out" | grep -Eq -- "$pattern" || fail "zintorctl $* printed: $out"
-}
-
-snapshot() { (cd "$folder" && for f in *; do printf '%s ' "$f"; cksum < "$f"; done); }
+. "${0%/*}/../support/zintorctl_folder.sh"
 
 expect 0 '^\* Profile1	[0-9]{4}(_[0-9]{2}){5}_[0-9]{3}$' profile list
 expect 0 '^added Profile2$' profile add
