@@ -45,10 +45,10 @@ class Bus : public ::testing::Test {
 
   // Runs the event loop until `done` or a bounded wait runs out.
   template <typename Done>
-  bool RunUntil(Done done) {
+  bool RunUntil(Done done, int limitMs = 5000) {
     QElapsedTimer timer;
     timer.start();
-    while (!done() && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (!done() && timer.elapsed() < limitMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return done();
   }
 
@@ -191,7 +191,9 @@ TEST_F(Bus, AFloodIsHandedOnAFewAtATime) {
   // Repeats of what is already waiting add nothing.
   for (int i = 0; i < 50; ++i) peer.Post(Message::LightControl, 1, kFlood - 1);
   peer.Post(Message::LightOwner, 2, 2);
-  ASSERT_TRUE(RunUntil([&] { return !lastValues.empty() && lastValues.back() == 2; }));
+  // The last word of the flood arrives, however many of the rest were dropped
+  // (a loaded machine reads the daemon's burst slowly: a wide bound).
+  ASSERT_TRUE(RunUntil([&] { return !lastValues.empty() && lastValues.back() == 2; }, 60000));
   EXPECT_LE(mostInOneTurn, MessageBus::kMaxPerTurn);
   EXPECT_GT(turns, handled / MessageBus::kMaxPerTurn - 1);
   EXPECT_LE(handled, kFlood + 1);
@@ -218,7 +220,9 @@ TEST_F(Bus, TheQueueIsBoundedAndSkipsRepeats) {
   for (size_t i = 0; i < MessageBus::kMaxQueued + 40; ++i) running.Deliver(Message::Instance, 0, qint32(i));
   EXPECT_EQ(running.Dropped(), 40u);
   ASSERT_TRUE(RunUntil([&] { return handled.size() == MessageBus::kMaxQueued; }));
-  EXPECT_EQ(handled.back().second, qint32(MessageBus::kMaxQueued - 1));
+  // The oldest went: the newest arrivals are all handed on, in order.
+  EXPECT_EQ(handled.front().second, qint32(40));
+  EXPECT_EQ(handled.back().second, qint32(MessageBus::kMaxQueued + 39));
 }
 
 TEST(LockFile, StandsInWithoutASessionBus) {

@@ -102,8 +102,10 @@ void MessageBus::Enqueue(Inbound inbound) {
     break;
   }
   if (queue_.size() >= kMaxQueued) {
-    if (dropped_++ == 0) trace::Printf("bus: more than %zu messages waiting; dropping", kMaxQueued);
-    return;
+    // The oldest waiting message goes: under a flood the latest word of a
+    // peer (a game's end, the light owner) is the one that still matters.
+    if (dropped_++ == 0) trace::Printf("bus: more than %zu messages waiting; dropping the oldest", kMaxQueued);
+    queue_.pop_front();
   }
   queue_.push_back(std::move(inbound));
   if (!drainTimer_.isActive()) drainTimer_.start();

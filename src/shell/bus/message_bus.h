@@ -56,8 +56,8 @@ class MessageBus : public QObject {
   void Deliver(Message message, quint32 wParam, qint32 lParam);
   void DeliverCopyData(Message message, quint32 tag, const QByteArray& data);
 
-  // At most this many messages wait; further ones are dropped until the
-  // queue drains.
+  // At most this many messages wait; beyond it the oldest waiting one is
+  // dropped for each that arrives.
   static constexpr size_t kMaxQueued = 256;
   // At most this many are handed on per turn of the event loop.
   static constexpr int kMaxPerTurn = 16;
