@@ -160,13 +160,7 @@ int Export(Context&, const Words& args) {
   });
 }
 
-struct Subcommand {
-  const char* name;
-  const char* synopsis;
-  int (*run)(Context& context, const Words& args);
-};
-
-const Subcommand kSubcommands[] = {
+const KindSubcommand kSubcommands[] = {
     {"list", "macro list [--kind KIND]", List},
     {"show", "macro show NAME [--kind KIND]", Show},
     {"new", "macro new [--kind KIND]", New},
@@ -177,15 +171,7 @@ const Subcommand kSubcommands[] = {
 };
 
 int RunMacro(Context& context, const Words& args) {
-  if (!args.empty()) {
-    for (const Subcommand& subcommand : kSubcommands) {
-      if (args[0] == subcommand.name) return subcommand.run(context, {args.begin() + 1, args.end()});
-    }
-  }
-  std::fprintf(stderr, "usage:\n");
-  for (const Subcommand& subcommand : kSubcommands) std::fprintf(stderr, "  zintorctl %s\n", subcommand.synopsis);
-  std::fprintf(stderr, "KIND is mouse (the default), keyboard, MousePad or HD; names are matched without regard to case\n");
-  return kExitUsage;
+  return RunKindSubcommand(context, args, kSubcommands);
 }
 
 }  // namespace

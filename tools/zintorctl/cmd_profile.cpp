@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cmd_profile_list.h"
+#include "kind_arguments.h"
 #include "commands.h"
 #include "hid/device_identity.h"
 #include "profiles/hs6533_profiledata.h"
@@ -280,13 +281,7 @@ int Show(Context& context, const std::vector<std::string>& args) {
   return kExitOk;
 }
 
-struct Subcommand {
-  const char* name;
-  const char* synopsis;
-  int (*run)(Context& context, const std::vector<std::string>& args);
-};
-
-const Subcommand kSubcommands[] = {
+const KindSubcommand kSubcommands[] = {
     {"show", "profile show FILE [--kind mouse|keyboard|MousePad|HD]", Show},
     {"list", "profile list [--kind KIND]", RunListProfiles},
     {"select", "profile select NAME [--kind KIND]", RunSelectProfile},
@@ -302,15 +297,7 @@ const Subcommand kSubcommands[] = {
 }  // namespace
 
 int RunProfile(Context& context, const std::vector<std::string>& args) {
-  if (!args.empty()) {
-    for (const Subcommand& subcommand : kSubcommands) {
-      if (args[0] == subcommand.name) return subcommand.run(context, {args.begin() + 1, args.end()});
-    }
-  }
-  std::fprintf(stderr, "usage:\n");
-  for (const Subcommand& subcommand : kSubcommands) std::fprintf(stderr, "  zintorctl %s\n", subcommand.synopsis);
-  std::fprintf(stderr, "KIND is mouse (the default), keyboard, MousePad or HD; names are matched without regard to case\n");
-  return kExitUsage;
+  return RunKindSubcommand(context, args, kSubcommands);
 }
 
 const CommandRegistration kProfileCommand{

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "commands.h"
 #include "hid/device_identity.h"
 
 namespace zintor::ctl {
@@ -45,6 +46,19 @@ std::optional<KindArguments> ParseKindArguments(const std::vector<std::string>& 
     return std::nullopt;
   }
   return parsed;
+}
+
+int RunKindSubcommand(Context& context, const std::vector<std::string>& args,
+                      std::span<const KindSubcommand> subcommands) {
+  if (!args.empty()) {
+    for (const KindSubcommand& subcommand : subcommands) {
+      if (args[0] == subcommand.name) return subcommand.run(context, {args.begin() + 1, args.end()});
+    }
+  }
+  std::fprintf(stderr, "usage:\n");
+  for (const KindSubcommand& subcommand : subcommands) std::fprintf(stderr, "  zintorctl %s\n", subcommand.synopsis);
+  std::fprintf(stderr, "KIND is mouse (the default), keyboard, MousePad or HD; names are matched without regard to case\n");
+  return kExitUsage;
 }
 
 }  // namespace zintor::ctl

@@ -4,10 +4,13 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace zintor::ctl {
+
+struct Context;
 
 struct KindArguments {
   std::string kind;
@@ -19,5 +22,17 @@ struct KindArguments {
 // words is outside [minWords, maxWords].
 std::optional<KindArguments> ParseKindArguments(const std::vector<std::string>& args, size_t minWords,
                                                 size_t maxWords, const char* synopsis);
+
+// One sub-command of a kind command ("profile add", "macro new").
+struct KindSubcommand {
+  const char* name;
+  const char* synopsis;
+  int (*run)(Context& context, const std::vector<std::string>& args);
+};
+
+// Runs the sub-command named by the first word with the rest; without one,
+// prints every synopsis and returns the usage status.
+int RunKindSubcommand(Context& context, const std::vector<std::string>& args,
+                      std::span<const KindSubcommand> subcommands);
 
 }  // namespace zintor::ctl
