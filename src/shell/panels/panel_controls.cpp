@@ -1,5 +1,6 @@
 #include "shell/panels/panel_controls.h"
 
+#include "shell/panels/key_set_control_ui.h"
 #include "shell/panels/light_control_ui.h"
 #include "shell/panels/macro_control_ui.h"
 #include "shell/ui/control_factory.h"
@@ -9,6 +10,7 @@ namespace zintor::panels {
 void RegisterPanelControls(ui::ControlFactory& factory) {
   factory.Register(QStringLiteral("LightControl"), [] { return new CLightControlUI; });
   RegisterMacroPanel(factory);
+  RegisterKeySetPanel(factory);
 }
 
 }  // namespace zintor::panels
