@@ -1603,6 +1603,42 @@
         <source>Seven colours</source>
         <translation>Sieben Farben</translation>
     </message>
+    <message id="shoot_gun_0_text">
+        <source>Default: rifle, 90 ms a shot</source>
+        <translation>Standard: Gewehr, 90 ms je Schuss</translation>
+    </message>
+    <message id="shoot_gun_1_text">
+        <source>Default: submachine gun, 60 ms a shot</source>
+        <translation>Standard: Maschinenpistole, 60 ms je Schuss</translation>
+    </message>
+    <message id="shoot_gun_2_text">
+        <source>Default: light machine gun, 80 ms a shot</source>
+        <translation>Standard: leichtes MG, 80 ms je Schuss</translation>
+    </message>
+    <message id="shoot_gun_3_text">
+        <source>Default: marksman rifle, 150 ms a shot</source>
+        <translation>Standard: Präzisionsgewehr, 150 ms je Schuss</translation>
+    </message>
+    <message id="shoot_pause_text">
+        <source>Pause (ms)</source>
+        <translation>Pause (ms)</translation>
+    </message>
+    <message id="shoot_shot_text">
+        <source>Shot</source>
+        <translation>Schuss</translation>
+    </message>
+    <message id="shoot_title_text">
+        <source>Recoil tables</source>
+        <translation>Rückstoßtabellen</translation>
+    </message>
+    <message id="shoot_write_failed_text">
+        <source>The recoil tables could not be written to the mouse.</source>
+        <translation>Die Rückstoßtabellen konnten nicht in die Maus geschrieben werden.</translation>
+    </message>
+    <message id="shoot_write_text">
+        <source>Write to mouse</source>
+        <translation>In die Maus schreiben</translation>
+    </message>
     <message id="show_window">
         <source>Show window</source>
         <translation>Fenster anzeigen</translation>

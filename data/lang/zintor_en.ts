@@ -1603,6 +1603,42 @@
         <source>Seven colours</source>
         <translation>Seven colours</translation>
     </message>
+    <message id="shoot_gun_0_text">
+        <source>Default: rifle, 90 ms a shot</source>
+        <translation>Default: rifle, 90 ms a shot</translation>
+    </message>
+    <message id="shoot_gun_1_text">
+        <source>Default: submachine gun, 60 ms a shot</source>
+        <translation>Default: submachine gun, 60 ms a shot</translation>
+    </message>
+    <message id="shoot_gun_2_text">
+        <source>Default: light machine gun, 80 ms a shot</source>
+        <translation>Default: light machine gun, 80 ms a shot</translation>
+    </message>
+    <message id="shoot_gun_3_text">
+        <source>Default: marksman rifle, 150 ms a shot</source>
+        <translation>Default: marksman rifle, 150 ms a shot</translation>
+    </message>
+    <message id="shoot_pause_text">
+        <source>Pause (ms)</source>
+        <translation>Pause (ms)</translation>
+    </message>
+    <message id="shoot_shot_text">
+        <source>Shot</source>
+        <translation>Shot</translation>
+    </message>
+    <message id="shoot_title_text">
+        <source>Recoil tables</source>
+        <translation>Recoil tables</translation>
+    </message>
+    <message id="shoot_write_failed_text">
+        <source>The recoil tables could not be written to the mouse.</source>
+        <translation>The recoil tables could not be written to the mouse.</translation>
+    </message>
+    <message id="shoot_write_text">
+        <source>Write to mouse</source>
+        <translation>Write to mouse</translation>
+    </message>
     <message id="show_window">
         <source>Show window</source>
         <translation>Show window</translation>

@@ -1603,6 +1603,42 @@
         <source>Seven colours</source>
         <translation>七彩</translation>
     </message>
+    <message id="shoot_gun_0_text">
+        <source>Default: rifle, 90 ms a shot</source>
+        <translation>默认：步枪，每发 90 毫秒</translation>
+    </message>
+    <message id="shoot_gun_1_text">
+        <source>Default: submachine gun, 60 ms a shot</source>
+        <translation>默认：冲锋枪，每发 60 毫秒</translation>
+    </message>
+    <message id="shoot_gun_2_text">
+        <source>Default: light machine gun, 80 ms a shot</source>
+        <translation>默认：轻机枪，每发 80 毫秒</translation>
+    </message>
+    <message id="shoot_gun_3_text">
+        <source>Default: marksman rifle, 150 ms a shot</source>
+        <translation>默认：精确射手步枪，每发 150 毫秒</translation>
+    </message>
+    <message id="shoot_pause_text">
+        <source>Pause (ms)</source>
+        <translation>间隔（毫秒）</translation>
+    </message>
+    <message id="shoot_shot_text">
+        <source>Shot</source>
+        <translation>子弹</translation>
+    </message>
+    <message id="shoot_title_text">
+        <source>Recoil tables</source>
+        <translation>压枪表</translation>
+    </message>
+    <message id="shoot_write_failed_text">
+        <source>The recoil tables could not be written to the mouse.</source>
+        <translation>无法将压枪表写入鼠标。</translation>
+    </message>
+    <message id="shoot_write_text">
+        <source>Write to mouse</source>
+        <translation>写入鼠标</translation>
+    </message>
     <message id="show_window">
         <source>Show window</source>
         <translation>显示窗口</translation>

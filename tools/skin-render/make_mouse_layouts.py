@@ -177,7 +177,7 @@ def page(numra):
                 '</VerticalLayout>']
     macros = ['<VerticalLayout inset="14,10,14,10" childpadding="8" %s>' % PANEL,
               '  <MacroControl name="MacroControlItem"><MacroSetControlUI/></MacroControl>',
-              '  <Container name="ShootControlItem" height="120" visible="false"/>',
+              '  <ShootControl name="ShootControlItem" height="160"><ShootSetControlUI/></ShootControl>',
               '</VerticalLayout>']
     about = ['<VerticalLayout inset="14,10,14,10" %s>' % PANEL,
              '  <Label %s height="24" %s font="1"/>' % (txt("mouse_about_text"), TEXT),

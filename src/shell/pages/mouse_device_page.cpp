@@ -9,6 +9,7 @@
 #include "macros/macro_documents.h"
 #include "macros/macro_store.h"
 #include "shell/panels/key_set_control_ui.h"
+#include "shell/panels/shoot_control_ui.h"
 #include "shell/panels/macro_control_ui.h"
 #include "keys/display_text.h"
 #include "lighting/lighting_kind.h"
@@ -133,7 +134,8 @@ class CTessarinMouseDevice::Listener : public MouseDeviceListener {
 class CTessarinMouseDevice::Panels : public profiles::ProfilePanelHost,
                                      public panels::LightPanelListener,
                                      public panels::MacroPanelHost,
-                                     public panels::KeySetPanelHost {
+                                     public panels::KeySetPanelHost,
+                                     public panels::ShootPanelHost {
  public:
   explicit Panels(CTessarinMouseDevice& owner) : owner_(owner) {}
   void SwitchToProfile(const profiles::ProfileChoice& profile) override { owner_.SwitchToProfile(profile.uuid); }
@@ -156,6 +158,10 @@ class CTessarinMouseDevice::Panels : public profiles::ProfilePanelHost,
   }
   void ApplyKeyAssignment(const keys::KeyAssignment& value) override { owner_.ApplySelectedKey(value); }
   int WriteKeysToDevice() override { return owner_.WriteKeys(); }
+  bool WriteRecoilToDevice() override {
+    owner_.lastResult_ = owner_.logic_->WriteRecoilData();
+    return owner_.lastResult_.Ok();
+  }
   // A deleted macro renumbered the keys on disk: the current profile is
   // taken again, so that no later save writes the old numbers back.
   void KeyAssignmentsChanged(const std::vector<std::string>&) override {
@@ -191,6 +197,10 @@ CTessarinMouseDevice::~CTessarinMouseDevice() {
   if (auto* panel = KeySetPanel()) {
     panel->SetHost(nullptr);
     panel->SetPrompts(nullptr);
+  }
+  if (auto* panel = ShootPanel()) {
+    panel->SetHost(nullptr);
+    panel->SetPrompts(nullptr, nullptr);
   }
   if (auto* panel = MacroPanel()) {
     panel->StopRecording();
@@ -260,6 +270,10 @@ panels::CKeySetControlUI* CTessarinMouseDevice::KeySetPanel() {
   return Child<panels::CKeySetControlUI>(QStringLiteral("KeySetControlItem"));
 }
 
+panels::CShootControlUI* CTessarinMouseDevice::ShootPanel() {
+  return Child<panels::CShootControlUI>(QStringLiteral("ShootControlItem"));
+}
+
 std::vector<std::string> CTessarinMouseDevice::MacroNames() {
   std::vector<std::string> names;
   macros::MacroStore store(GetUserFolder());
@@ -300,6 +314,14 @@ void CTessarinMouseDevice::InitPanels() {
     panel->SetDeviceKind(hid::kKindMouse);
     panel->FillMacros(MacroNames());
     panel->ResetControls();
+  }
+  if (auto* panel = ShootPanel()) {
+    panel->SetHost(panels_.get());
+    panel->SetPrompts(questions_.get(), nullptr);
+    panel->SetFolders(GetUserFolder(), GetDefaultFolder());
+    panel->InitShootPanel();
+    panel->SelectGun(0);
+    panel->SelectShot(0);
   }
   if (auto* panel = MacroPanel()) {
     panel->SetFolder(GetUserFolder());

@@ -25,6 +25,7 @@ namespace zintor::panels {
 class CLightControlUI;
 class CMacroControlUI;
 class CKeySetControlUI;
+class CShootControlUI;
 }
 namespace zintor::profiles {
 class ConfirmationService;
@@ -143,6 +144,8 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   panels::CMacroControlUI* MacroPanel();
   // The key assignment panel ("KeySetControlItem"), when the layout has one.
   panels::CKeySetControlUI* KeySetPanel();
+  // The recoil panel ("ShootControlItem"), when the layout has one.
+  panels::CShootControlUI* ShootPanel();
   // The selected key takes `value`; the profile keeps it and the keys are shown again.
   void ApplySelectedKey(const keys::KeyAssignment& value);
   // Macros and key table to the mouse: 0 written, -1 failed, or the macros' overflow.

@@ -3,6 +3,7 @@
 #include "shell/panels/key_set_control_ui.h"
 #include "shell/panels/light_control_ui.h"
 #include "shell/panels/macro_control_ui.h"
+#include "shell/panels/shoot_control_ui.h"
 #include "shell/ui/control_factory.h"
 
 namespace zintor::panels {
@@ -11,6 +12,7 @@ void RegisterPanelControls(ui::ControlFactory& factory) {
   factory.Register(QStringLiteral("LightControl"), [] { return new CLightControlUI; });
   RegisterMacroPanel(factory);
   RegisterKeySetPanel(factory);
+  RegisterShootPanel(factory);
 }
 
 }  // namespace zintor::panels
