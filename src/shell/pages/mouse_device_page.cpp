@@ -120,6 +120,8 @@ class CTessarinMouseDevice::Listener : public MouseDeviceListener {
       if (auto* slider = owner_.Child<ui::Slider>(Indexed(kDpiSlider, s))) slider->SetRange(kMinDpi, kMaxDpi);
     }
     owner_.UpdateKeyCaptions();
+    // The key panel shows what the mouse holds for the selected key.
+    if (owner_.SelectedKey() >= 0) owner_.SelectKey(owner_.SelectedKey());
   }
   void OnPowerBlock(const BatteryBlock& block) override {
     if (owner_.Power()) owner_.Power()->UpdatePower(block);
