@@ -50,6 +50,8 @@ DeviceResult MouseDeviceLogic::SetKeyAssignment(size_t key, keys::KeyAssignment 
 }
 
 DeviceResult MouseDeviceLogic::WriteKeyTable(int page, const keys::KeyList& keyList) {
+  // The mouse has one key page: another is refused before anything is sent.
+  if (page != 0) return Failed(protocol::kResultBadPage);
   if (const DeviceResult info = RefreshInfo(); !info.Ok()) return info;
   const unsigned keyCount = protocol::DecodeDeviceInfo(deviceInfo_).keyCount;
   const std::vector<uint8_t> image =

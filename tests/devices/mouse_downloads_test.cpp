@@ -154,6 +154,12 @@ TEST_P(Downloads, OneMacroOfThreeEvents) {
   EXPECT_EQ(mouse->MacroBlockCheck(), sim::BlockCheck::Valid);
 }
 
+TEST_P(Downloads, AKeyTableForAnotherPageSendsNothing) {
+  Connect();
+  EXPECT_EQ(logic.WriteKeyTableCurrent(1).result, protocol::kResultBadPage);
+  EXPECT_TRUE(Heads().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothWays, Downloads, ::testing::Values(sim::MouseModel::Cable, sim::MouseModel::Receiver),
                          [](const auto& info) { return info.param == sim::MouseModel::Cable ? "Cable" : "Receiver"; });
 

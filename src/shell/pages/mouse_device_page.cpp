@@ -169,6 +169,7 @@ class CTessarinMouseDevice::Panels : public profiles::ProfilePanelHost,
   void KeyAssignmentsChanged(const std::vector<std::string>&) override {
     owner_.logic_->LoadProfileDocument();
     owner_.UpdateKeyCaptions();
+    if (owner_.SelectedKey() >= 0) owner_.SelectKey(owner_.SelectedKey());
   }
 
  private:
