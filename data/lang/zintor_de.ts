@@ -1604,20 +1604,20 @@
         <translation>Sieben Farben</translation>
     </message>
     <message id="shoot_gun_0_text">
-        <source>Default: rifle, 90 ms a shot</source>
-        <translation>Standard: Gewehr, 90 ms je Schuss</translation>
+        <source>Rifle pattern</source>
+        <translation>Gewehr-Muster</translation>
     </message>
     <message id="shoot_gun_1_text">
-        <source>Default: submachine gun, 60 ms a shot</source>
-        <translation>Standard: Maschinenpistole, 60 ms je Schuss</translation>
+        <source>SMG pattern</source>
+        <translation>MP-Muster</translation>
     </message>
     <message id="shoot_gun_2_text">
-        <source>Default: light machine gun, 80 ms a shot</source>
-        <translation>Standard: leichtes MG, 80 ms je Schuss</translation>
+        <source>LMG pattern</source>
+        <translation>LMG-Muster</translation>
     </message>
     <message id="shoot_gun_3_text">
-        <source>Default: marksman rifle, 150 ms a shot</source>
-        <translation>Standard: Präzisionsgewehr, 150 ms je Schuss</translation>
+        <source>Marksman pattern</source>
+        <translation>DMR-Muster</translation>
     </message>
     <message id="shoot_pause_text">
         <source>Pause (ms)</source>

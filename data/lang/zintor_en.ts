@@ -1604,20 +1604,20 @@
         <translation>Seven colours</translation>
     </message>
     <message id="shoot_gun_0_text">
-        <source>Default: rifle, 90 ms a shot</source>
-        <translation>Default: rifle, 90 ms a shot</translation>
+        <source>Rifle pattern</source>
+        <translation>Rifle pattern</translation>
     </message>
     <message id="shoot_gun_1_text">
-        <source>Default: submachine gun, 60 ms a shot</source>
-        <translation>Default: submachine gun, 60 ms a shot</translation>
+        <source>SMG pattern</source>
+        <translation>SMG pattern</translation>
     </message>
     <message id="shoot_gun_2_text">
-        <source>Default: light machine gun, 80 ms a shot</source>
-        <translation>Default: light machine gun, 80 ms a shot</translation>
+        <source>LMG pattern</source>
+        <translation>LMG pattern</translation>
     </message>
     <message id="shoot_gun_3_text">
-        <source>Default: marksman rifle, 150 ms a shot</source>
-        <translation>Default: marksman rifle, 150 ms a shot</translation>
+        <source>Marksman pattern</source>
+        <translation>Marksman pattern</translation>
     </message>
     <message id="shoot_pause_text">
         <source>Pause (ms)</source>

@@ -1604,20 +1604,20 @@
         <translation>七彩</translation>
     </message>
     <message id="shoot_gun_0_text">
-        <source>Default: rifle, 90 ms a shot</source>
-        <translation>默认：步枪，每发 90 毫秒</translation>
+        <source>Rifle pattern</source>
+        <translation>步枪弹道</translation>
     </message>
     <message id="shoot_gun_1_text">
-        <source>Default: submachine gun, 60 ms a shot</source>
-        <translation>默认：冲锋枪，每发 60 毫秒</translation>
+        <source>SMG pattern</source>
+        <translation>冲锋枪弹道</translation>
     </message>
     <message id="shoot_gun_2_text">
-        <source>Default: light machine gun, 80 ms a shot</source>
-        <translation>默认：轻机枪，每发 80 毫秒</translation>
+        <source>LMG pattern</source>
+        <translation>轻机枪弹道</translation>
     </message>
     <message id="shoot_gun_3_text">
-        <source>Default: marksman rifle, 150 ms a shot</source>
-        <translation>默认：精确射手步枪，每发 150 毫秒</translation>
+        <source>Marksman pattern</source>
+        <translation>精确射手弹道</translation>
     </message>
     <message id="shoot_pause_text">
         <source>Pause (ms)</source>
