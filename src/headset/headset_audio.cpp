@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <vector>
 
+#include "headset/eq_curves.h"
 #include "platform/trace.h"
 
 namespace zintor::headset {
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int32_t kMicChannel = kAllChannels;
 constexpr int32_t kMonitorChannel = 0;
-constexpr int kBandCount = 10;
 constexpr uint32_t kVoiceChangerBit = kFeatureVoiceChanger;
 
 // The playback endpoint is the first active one of these types, in order.

@@ -62,6 +62,12 @@ class HeadsetAudio {
   bool SetAudioProperty(Endpoint endpoint, const wchar_t* property, float value,
                         std::optional<int32_t> channel = std::nullopt);
 
+  // One read, its text as the library gave it; nullopt when it failed.
+  std::optional<std::wstring> ReadAudioProperty(Endpoint endpoint, const wchar_t* property,
+                                                std::optional<int32_t> channel = std::nullopt) {
+    return Read(endpoint, property, channel);
+  }
+
   const AudioEndpoint& EndpointRecord(Endpoint endpoint) const;
   const EndpointFeatures& Features(Endpoint endpoint) const;
   // Whether the feature bit reaches the hardware, by the endpoint's report.

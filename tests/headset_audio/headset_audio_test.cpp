@@ -2,7 +2,6 @@
 // entry points: the calls made at start-up, in order, what is read into the
 // headset's record, and a library lacking an entry point.
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "headset/headset_audio.h"
+#include "tests/headset_audio/fake_controls.h"
 
 namespace zintor::headset {
 namespace {
@@ -19,37 +19,6 @@ using profiles::HEADSET_SYSTEM_STAGES;
 
 constexpr int32_t kPlaybackId = 12;
 constexpr int32_t kCaptureId = 21;
-
-// The fake's own controls, through the handle the program's load shares.
-struct FakeControls {
-  explicit FakeControls(const char* path) : handle(dlopen(path, RTLD_NOW)) {
-    EXPECT_NE(handle, nullptr) << dlerror();
-  }
-  ~FakeControls() {
-    if (handle != nullptr) dlclose(handle);
-  }
-  template <typename Fn>
-  Fn Get(const char* name) const {
-    return reinterpret_cast<Fn>(dlsym(handle, name));
-  }
-  void Reset() const { Get<void (*)()>("FakeReset")(); }
-  void ClearLog() const { Get<void (*)()>("FakeClearLog")(); }
-  void AddEndpoint(int32_t direction, AudioEndpoint endpoint) const {
-    Get<void (*)(int32_t, AudioEndpoint)>("FakeAddEndpoint")(direction, endpoint);
-  }
-  void SetValue(int32_t id, const wchar_t* name, const wchar_t* text) const {
-    Get<void (*)(int32_t, const wchar_t*, const wchar_t*)>("FakeSetValue")(id, name, text);
-  }
-  void FailWrites(const wchar_t* name) const { Get<void (*)(const wchar_t*)>("FakeFailWrites")(name); }
-  std::vector<std::string> Log() const {
-    std::vector<std::string> lines;
-    std::istringstream in(Get<const char* (*)()>("FakeLog")());
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-  }
-
-  void* handle;
-};
 
 class HeadsetAudioCalls : public ::testing::Test {
  protected:
