@@ -87,44 +87,48 @@ void HeadsetDeviceLogic::WriteCurve() {
   for (int b = 0; b < kBandCount; ++b) audio_.SetAudioProperty(Endpoint::Playback, kBandProperties[b], bandGains_[b]);
 }
 
-void HeadsetDeviceLogic::ToggleMicMute() {
+bool HeadsetDeviceLogic::ToggleMicMute() {
   flags_.micMuted = !flags_.micMuted;
   view_.micOn = !flags_.micMuted;
-  if (!audio_.SetAudioProperty(Endpoint::Capture, L"MuteControl", flags_.micMuted ? 1 : 0)) return;
+  if (!audio_.SetAudioProperty(Endpoint::Capture, L"MuteControl", flags_.micMuted ? 1 : 0)) return false;
   stages_.micInSelect = flags_.micMuted ? 0 : 1;
   WriteRecordAndSave();
+  return true;
 }
 
-void HeadsetDeviceLogic::ToggleMonitorMute() {
+bool HeadsetDeviceLogic::ToggleMonitorMute() {
   flags_.monitorMuted = !flags_.monitorMuted;
   view_.monitorOn = !flags_.monitorMuted;
-  if (!audio_.SetAudioProperty(Endpoint::Capture, L"AAMuteControl", flags_.monitorMuted ? 1 : 0)) return;
+  if (!audio_.SetAudioProperty(Endpoint::Capture, L"AAMuteControl", flags_.monitorMuted ? 1 : 0)) return false;
   stages_.micMonitorSelect = flags_.monitorMuted ? 0 : 1;
   WriteRecordAndSave();
+  return true;
 }
 
-void HeadsetDeviceLogic::ApplyMicLevel(int level) {
+bool HeadsetDeviceLogic::ApplyMicLevel(int level) {
   level = ClampLevel(level);
   view_.micLevel = level;
   if (!audio_.SetAudioProperty(Endpoint::Capture, L"VolumeScalarControl", static_cast<float>(level) / 100.0F,
                                kMicChannel)) {
-    return;
+    return false;
   }
   audio_.ReadAudioProperty(Endpoint::Capture, L"VolumeControl", kMicChannel);
   stages_.micInValue = level;
   WriteRecordAndSave();
+  return true;
 }
 
-void HeadsetDeviceLogic::ApplyMonitorLevel(int level) {
+bool HeadsetDeviceLogic::ApplyMonitorLevel(int level) {
   level = ClampLevel(level);
   view_.monitorLevel = level;
   if (!audio_.SetAudioProperty(Endpoint::Capture, L"AAVolumeScalarControl", static_cast<float>(level) / 100.0F,
                                kMonitorChannel)) {
-    return;
+    return false;
   }
   audio_.ReadAudioProperty(Endpoint::Capture, L"AAVolumeControl", kMonitorChannel);
   stages_.micMonitorValue = level;
   WriteRecordAndSave();
+  return true;
 }
 
 void HeadsetDeviceLogic::ToggleVoiceChanger(bool on) {

@@ -52,10 +52,12 @@ class HeadsetDeviceLogic {
   const std::string& SaveError() const { return saveError_; }
   profiles::CHs6533Profiledata& ProfileData() { return profile_; }
 
-  void ToggleMicMute();
-  void ApplyMicLevel(int level);
-  void ToggleMonitorMute();
-  void ApplyMonitorLevel(int level);
+  // The mute and level changes: true when the library took the write (the
+  // record and document change only then).
+  bool ToggleMicMute();
+  bool ApplyMicLevel(int level);
+  bool ToggleMonitorMute();
+  bool ApplyMonitorLevel(int level);
   void ToggleVoiceChanger(bool on);
   void SelectVoiceEffect(int effect);
   void SelectEq(int eqType);

@@ -2,7 +2,9 @@
 // headset card, so the audio library's real mixer code runs against real
 // alsa-lib without a sound card. Every opened instance shares one set of
 // values, so a test reads back through a second handle what the library
-// wrote. Options (from the ALSA configuration): monitor false (no
+// wrote; with ZINTOR_TEST_CARD_STATE naming a file, the values are also
+// kept there, so that programs run one after another share them. Options
+// (from the ALSA configuration): monitor false (no
 // monitoring controls), fail_write NAME (writes to that control fail).
 
 #include <alsa/asoundlib.h>
@@ -11,6 +13,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -39,6 +43,35 @@ constexpr unsigned kMaxChannels = 2;
 // Shared by all instances of the plugin in the process.
 long g_values[kControlCount][kMaxChannels];
 bool g_initialised = false;
+
+const char* StateFile() {
+  const char* path = std::getenv("ZINTOR_TEST_CARD_STATE");
+  return path != nullptr && *path != '\0' ? path : nullptr;
+}
+
+void LoadState() {
+  const char* path = StateFile();
+  if (path == nullptr) return;
+  std::FILE* file = std::fopen(path, "r");
+  if (file == nullptr) return;
+  for (auto& row : g_values) {
+    for (long& value : row) {
+      if (std::fscanf(file, "%ld", &value) != 1) break;
+    }
+  }
+  std::fclose(file);
+}
+
+void SaveState() {
+  const char* path = StateFile();
+  if (path == nullptr) return;
+  std::FILE* file = std::fopen(path, "w");
+  if (file == nullptr) return;
+  for (const auto& row : g_values) {
+    for (long value : row) std::fprintf(file, "%ld ", value);
+  }
+  std::fclose(file);
+}
 
 struct Card {
   snd_ctl_ext_t ext{};
@@ -106,6 +139,7 @@ int WriteInteger(snd_ctl_ext_t* ext, snd_ctl_ext_key_t key, long* value) {
     changed = changed || g_values[key][c] != value[c];
     g_values[key][c] = value[c];
   }
+  SaveState();
   return changed ? 1 : 0;
 }
 
@@ -162,7 +196,10 @@ SND_CTL_PLUGIN_DEFINE_FUNC(zintor_test) {
       return -EINVAL;
     }
   }
-  if (!g_initialised) zintor_test_card_reset();
+  if (!g_initialised) {
+    zintor_test_card_reset();
+    LoadState();
+  }
   for (unsigned row = 0; row < kControlCount; ++row) {
     if (!kControls[row].monitor || card->monitor) card->indices[card->count++] = row;
   }
