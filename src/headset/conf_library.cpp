@@ -67,10 +67,16 @@ std::vector<std::string> ConfLibrarySearchPaths() {
     paths.emplace_back(chosen);
     return paths;
   }
+  // The installed place is found from the executable's own folder, so that
+  // an installation under any prefix (or a staged one) finds its library.
+  const std::filesystem::path installed(ZINTOR_CONFLIB_INSTALLED_DIR);
   if (const std::filesystem::path folder = ExecutableFolder(); !folder.empty()) {
     paths.push_back((folder / "SDK" / kFileName).string());
+    const std::filesystem::path beside = installed.is_absolute() ? installed : folder.parent_path() / installed;
+    paths.push_back((beside / kFileName).lexically_normal().string());
+  } else if (installed.is_absolute()) {
+    paths.push_back((installed / kFileName).string());
   }
-  paths.push_back(std::string(ZINTOR_CONFLIB_INSTALLED_DIR) + "/" + kFileName);
   paths.push_back(std::string(ZINTOR_CONFLIB_BUILD_DIR) + "/" + kFileName);
   return paths;
 }

@@ -51,7 +51,8 @@ class ConfLibrary {
 
 // Where the program looks for libosConfLib.so, in order: $ZINTOR_CONFLIB
 // when set, "SDK/libosConfLib.so" beside the executable, the installed
-// <libdir>/zintor/SDK, and the build tree's SDK folder.
+// <prefix>/<libdir>/zintor/SDK (the prefix being the executable's parent
+// folder), and the build tree's SDK folder.
 std::vector<std::string> ConfLibrarySearchPaths();
 
 }  // namespace zintor::headset
