@@ -221,6 +221,11 @@ SaveCurveResult HeadsetDeviceLogic::SaveCustomEq(const std::string& name) {
 void HeadsetDeviceLogic::DeleteCustomEq() {
   const int index = view_.curveSelection;
   if (index < 0 || index >= static_cast<int>(customEqNames_.size())) return;
+  // The stored curves move down with their names, so that each name keeps
+  // its own curve; the freed last row is cleared.
+  const int count = static_cast<int>(customEqNames_.size());
+  for (int row = index; row + 1 < count; ++row) profile_.SetCustomEqValues(row, profile_.GetCustomEqValues(row + 1));
+  profile_.SetCustomEqValues(count - 1, std::vector<int32_t>(kBandCount, 0));
   customEqNames_.erase(customEqNames_.begin() + index);
   view_.curveNames = customEqNames_;
   if (!customEqNames_.empty()) {

@@ -136,6 +136,24 @@ TEST_F(HeadsetLogic, DeletingTheOnlyCurveFallsBackToTheFirstBuiltInOne) {
   EXPECT_TRUE(stored.data.GetCustomEqNames().empty());
 }
 
+TEST_F(HeadsetLogic, DeletingACurveKeepsEachRemainingNameWithItsOwnGains) {
+  Start();
+  const char* names[] = {"first", "second", "third"};
+  for (int i = 0; i < 3; ++i) {
+    logic_->ApplyBandGain(0, i + 1);
+    ASSERT_EQ(logic_->SaveCustomEq(names[i]), SaveCurveResult::Saved);
+  }
+  logic_->SelectCurveItem(0);
+  logic_->DeleteCustomEq();
+  EXPECT_EQ(logic_->View().curveSelection, 0);
+  EXPECT_EQ(logic_->View().sliders[0], 2);  // "second" is shown with its gains
+  Stored stored(document_);
+  EXPECT_EQ(stored.data.GetCustomEqNames(), (std::vector<std::string>{"second", "third"}));
+  EXPECT_EQ(stored.data.GetCustomEqValues(0)[0], 2);
+  EXPECT_EQ(stored.data.GetCustomEqValues(1)[0], 3);
+  EXPECT_EQ(stored.data.GetCustomEqValues(2), std::vector<int32_t>(10, 0));
+}
+
 TEST_F(HeadsetLogic, VoiceChangerWritesAndStores) {
   Start();
   logic_->ToggleVoiceChanger(true);
