@@ -77,7 +77,13 @@ std::vector<std::string> ConfLibrarySearchPaths() {
   } else if (installed.is_absolute()) {
     paths.push_back((installed / kFileName).string());
   }
-  paths.push_back(std::string(ZINTOR_CONFLIB_BUILD_DIR) + "/" + kFileName);
+  // The build tree's copy only for a program run from that build tree, so
+  // that an installed program never loads from where it was built.
+  const std::filesystem::path buildDir(ZINTOR_CONFLIB_BUILD_DIR);
+  const std::string folder = ExecutableFolder().string();
+  if (folder.starts_with(buildDir.parent_path().string() + "/")) {
+    paths.push_back((buildDir / kFileName).string());
+  }
   return paths;
 }
 

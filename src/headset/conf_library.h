@@ -52,7 +52,7 @@ class ConfLibrary {
 // Where the program looks for libosConfLib.so, in order: $ZINTOR_CONFLIB
 // when set, "SDK/libosConfLib.so" beside the executable, the installed
 // <prefix>/<libdir>/zintor/SDK (the prefix being the executable's parent
-// folder), and the build tree's SDK folder.
+// folder), and, for a program run from the build tree, its SDK folder.
 std::vector<std::string> ConfLibrarySearchPaths();
 
 }  // namespace zintor::headset
