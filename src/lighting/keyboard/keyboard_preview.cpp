@@ -107,7 +107,10 @@ uint8_t KeyboardLightingPreview::Mode() const {
 void KeyboardLightingPreview::SetAudioLighting(const profiles::AUDIO_LIGHT_INFO& info) {
   {
     std::lock_guard guard(lock_);
+    // Another visualiser starts from a dark board.
+    const bool newVisualiser = info.mode != settings_.audio.mode;
     settings_.audio = info;
+    if (newVisualiser && KeyboardModeOf(info_.mode).effect == KeyboardEffect::AudioVisualiser) ResetLocked();
     pending_ = true;
   }
   HandedIn();
@@ -267,7 +270,7 @@ bool KeyboardLightingPreview::Still() const {
 
 std::optional<uint64_t> KeyboardLightingPreview::NextRoundDue(uint64_t nowMs) const {
   std::lock_guard guard(lock_);
-  if (pending_ || !ticking_) return nowMs;
+  if (pending_) return nowMs;
   if (Still()) return std::nullopt;
   const KeyboardMode& mode = KeyboardModeOf(info_.mode);
   const uint32_t needed = mode.effect == KeyboardEffect::SharedCustomSequence ? 0 : mode.ticks[speed_];

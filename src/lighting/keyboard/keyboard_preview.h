@@ -65,6 +65,8 @@ class KeyboardLightingPreview {
   // (ResetEffects) and sets the mode's start.
   void SetEffect(const profiles::LIGHT_INFO& info);
   uint8_t Mode() const;
+  // The audio lighting; another audio mode while the visualiser runs clears
+  // the effect state.
   void SetAudioLighting(const profiles::AUDIO_LIGHT_INFO& info);
   // The custom colours of the keys (mode 20), one per logical key; keys past
   // the span stay black.
