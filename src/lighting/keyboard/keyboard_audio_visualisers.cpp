@@ -50,6 +50,7 @@ void StepAudioVisualiser(const StepInput& input, KeyboardEffectState& state, Key
   const auto levels = state.audioLevels;
   state.audioLevels.fill(0);
   const auto bands = BandAverages(levels);
+  const int64_t overall = std::accumulate(levels.begin(), levels.end(), int64_t{0}) / int64_t(levels.size());
   state.effectPhase = uint8_t((state.effectPhase + 1) % kRainbowSize);
 
   // The level 0..255 each cell is driven to this step.
@@ -68,10 +69,7 @@ void StepAudioVisualiser(const StepInput& input, KeyboardEffectState& state, Key
         return lit(distance < LengthOf(levels[4 * r + 2], kHalfBar));
       }
       case kRowsFromLeft: return lit(c < LengthOf(levels[4 * r], kGridColumns));
-      case kBreathing: {
-        const int64_t overall = std::accumulate(levels.begin(), levels.end(), int64_t{0}) / int64_t(levels.size());
-        return uint8_t(FillOf(overall) * 255 / kHeightScale);
-      }
+      case kBreathing: return uint8_t(FillOf(overall) * 255 / kHeightScale);
       case kBandRowsFromRight: return lit(kGridColumns - 1 - c < LengthOf(bands[r], kGridColumns));
       case kBandRowsFromLeft: return lit(c < LengthOf(bands[r], kGridColumns));
       default: return 0;

@@ -1,7 +1,5 @@
 #include "lighting/keyboard/keyboard_geometry.h"
 
-#include <algorithm>
-
 namespace zintor::lighting::keyboard {
 namespace {
 
@@ -107,9 +105,18 @@ uint8_t KeyAt(int column, int row) {
   return kKeyGrid[size_t(row)][size_t(column)];
 }
 
-bool InKeyOrder(size_t key) {
-  return key < kKeyCount && std::find(kKeyOrder.begin(), kKeyOrder.end(), uint8_t(key)) != kKeyOrder.end();
+namespace {
+constexpr std::array<bool, kKeyCount> MakeOrderedKeys() {
+  std::array<bool, kKeyCount> ordered{};
+  for (uint8_t key : MakeKeyOrder()) {
+    if (key != N) ordered[key] = true;
+  }
+  return ordered;
 }
+constexpr std::array<bool, kKeyCount> kOrderedKeys = MakeOrderedKeys();
+}  // namespace
+
+bool InKeyOrder(size_t key) { return key < kKeyCount && kOrderedKeys[key]; }
 
 namespace {
 
