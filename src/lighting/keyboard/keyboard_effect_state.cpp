@@ -10,16 +10,6 @@ constexpr uint8_t kSpreadingStartColumn = 9;
 constexpr unsigned kBelowGrid = 6;
 constexpr uint8_t kCornerStartColumn = 1;
 
-// Calls fn(key, column, row) for every cell holding a key.
-template <typename Fn>
-void ForEachCell(Fn fn) {
-  for (size_t r = 0; r < kGridRows; ++r) {
-    for (size_t c = 0; c < kGridColumns; ++c) {
-      if (kKeyGrid[r][c] != kNoKey) fn(kKeyGrid[r][c], c, r);
-    }
-  }
-}
-
 // The slow pulses start on diagonals of 8 steps a column and 35 a row.
 uint8_t SlowPulseStart(size_t column, size_t row) {
   const int phase = (192 - 8 * int(column) - 35 * int(row + 1)) % 192;
@@ -39,13 +29,13 @@ void InitialiseMode(KeyboardEffectState& state, uint8_t mode) {
     case 13: SeedCell(state.fronts, kSpreadingStartColumn, kBelowGrid); break;
     case 16: SeedCell(state.fronts, kCornerStartColumn, 0); break;
     case 15:
-      ForEachCell([&](uint8_t key, size_t c, size_t r) {
+      ForEachGridKey([&](uint8_t key, size_t c, size_t r) {
         state.keyLevels[key] = kPulseStartLevels[r][c];
         state.keyColourIndex[key] = uint8_t(7 * c);
       });
       break;
     case 22:
-      ForEachCell([&](uint8_t key, size_t c, size_t r) {
+      ForEachGridKey([&](uint8_t key, size_t c, size_t r) {
         state.keyPhase[key] = SlowPulseStart(c, r);
         state.keyColourIndex[key] = uint8_t(7 * c);
       });

@@ -67,14 +67,6 @@ class Painter {
     for (size_t k = 0; k < kKeyCount; ++k) Paint(k, ColourOf(k), Scaled(st.keyLevels[k], bright));
   }
   template <typename Fn>
-  void ForEachCell(Fn fn) {
-    for (size_t r = 0; r < kGridRows; ++r) {
-      for (size_t c = 0; c < kGridColumns; ++c) {
-        if (kKeyGrid[r][c] != kNoKey) fn(kKeyGrid[r][c], c, r);
-      }
-    }
-  }
-  template <typename Fn>
   void ForEachOrdered(Fn fn) {
     for (size_t i = 0; i < kKeyOrder.size(); ++i) {
       if (kKeyOrder[i] != kNoKey) fn(kKeyOrder[i], i);
@@ -121,7 +113,7 @@ class Painter {
 void Painter::ColumnWave() {
   const size_t limit = s.multiColour ? kRainbowSize : kWaveSteps;
   st.effectPhase = Step(s.direction, uint8_t(limit), st.effectPhase, 1);
-  ForEachCell([&](uint8_t key, size_t c, size_t) {
+  ForEachGridKey([&](uint8_t key, size_t c, size_t) {
     const size_t at = (st.effectPhase + 1 + kColumnSpacing * c) % limit;
     if (s.multiColour) Paint(key, kRainbow[at], bright);
     else Paint(key, s.colour, Scaled(kWaveCurve[at], bright));
@@ -132,7 +124,7 @@ void Painter::ColumnSweep() {
   constexpr size_t kPulseWindow = 128;
   const size_t limit = s.multiColour ? kRainbowSize : kPulseWindow;
   st.effectPhase = Step(s.direction, uint8_t(limit), st.effectPhase, 1);
-  ForEachCell([&](uint8_t key, size_t c, size_t) {
+  ForEachGridKey([&](uint8_t key, size_t c, size_t) {
     if (s.multiColour) Paint(key, RainbowAt(st.effectPhase + kSweepSpacing * c), bright);
     else Paint(key, s.colour, Scaled(kPulseCurve[(st.effectPhase + kColumnSpacing * c) % kPulseWindow], bright));
   });
@@ -151,7 +143,7 @@ void Painter::KeyOrderWave() {
 void Painter::Breathing() {
   st.effectPhase = uint8_t((st.effectPhase + 1) % kBreathingSteps);
   const uint8_t intensity = Scaled(kBreathingCurve[st.effectPhase], bright);
-  ForEachCell([&](uint8_t key, size_t c, size_t) {
+  ForEachGridKey([&](uint8_t key, size_t c, size_t) {
     Paint(key, s.multiColour ? RainbowAt(kColumnSpacing * c) : s.colour, intensity);
   });
 }
@@ -205,7 +197,7 @@ void Painter::KeyRainbow() {
 
 void Painter::RowWave() {
   st.effectPhase = Step(s.direction, kRainbowSize, st.effectPhase, 1);
-  ForEachCell([&](uint8_t key, size_t, size_t r) { Paint(key, RainbowAt(st.effectPhase + 1 + kRowSpacing * r), bright); });
+  ForEachGridKey([&](uint8_t key, size_t, size_t r) { Paint(key, RainbowAt(st.effectPhase + 1 + kRowSpacing * r), bright); });
 }
 
 void Painter::SpreadingWave() {

@@ -33,6 +33,15 @@ struct GridCell {
 std::optional<GridCell> CellOfKey(size_t key);
 // The key at a cell; kNoKey outside the grid.
 uint8_t KeyAt(int column, int row);
+// Calls fn(key, column, row) for every cell holding a key, row by row.
+template <typename Fn>
+void ForEachGridKey(Fn&& fn) {
+  for (size_t r = 0; r < kGridRows; ++r) {
+    for (size_t c = 0; c < kGridColumns; ++c) {
+      if (kKeyGrid[r][c] != kNoKey) fn(kKeyGrid[r][c], c, r);
+    }
+  }
+}
 
 // Rings of keys around key 51, the centre of the key block (kNoKey fills).
 inline constexpr size_t kRingCount = 12;

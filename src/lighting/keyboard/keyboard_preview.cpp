@@ -200,7 +200,8 @@ bool KeyboardLightingPreview::Round(uint64_t nowMs) {
     const KeyboardMode& mode = KeyboardModeOf(info_.mode);
     if (mode.effect == KeyboardEffect::SharedCustomSequence) {
       shared_.Round(nowMs);
-      changed = Publish(shared_.ZoneColours());
+      for (size_t k = 0; k < kKeyCount; ++k) work_[k] = shared_.GetZoneColour(k);
+      changed = Publish(work_);
       pending_ = false;
     } else if (pending_ || ticks_ >= mode.ticks[speed_]) {
       StepLocked(nowMs);
