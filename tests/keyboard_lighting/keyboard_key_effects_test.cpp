@@ -50,7 +50,8 @@ TEST_F(KeyEffects, RippleSpreadsDiagonallyAndLeavesAtTheEdges) {
   EXPECT_EQ(LitKeys(), 1u);
   // One step on the fronts cover the four cells beside the centre.
   Steps(1);
-  for (uint8_t key : {KeyAt(9, 2), KeyAt(10, 1), KeyAt(11, 2), KeyAt(10, 3)}) EXPECT_EQ(preview.KeyColour(key), WhiteAt(215)) << int(key);
+  for (uint8_t key : {KeyAt(9, 2), KeyAt(10, 1), KeyAt(11, 2), KeyAt(10, 3)})
+    EXPECT_EQ(preview.KeyColour(key), WhiteAt(215)) << int(key);
   EXPECT_EQ(preview.KeyColour(kCentre), WhiteAt(175));
   EXPECT_EQ(Intensity(29), 0) << "the diagonal cell is two steps away";
   Steps(1);

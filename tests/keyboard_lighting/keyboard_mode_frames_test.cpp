@@ -135,15 +135,31 @@ TEST(KeyboardModes, PathColourRunsOnAfterTheSweep) {
   EXPECT_EQ(preview.KeyColour(21), At(RainbowAt(3), 255));
   test::StepTimes(preview, 1, now);
   EXPECT_EQ(preview.KeyColour(21), At(RainbowAt(6), 255));
-  // Key 150 lies off the path: from its start at index 183 it leaves the
-  // rainbow at the third step.
+  // Key 150 lies off the path: its colour, started from 0 with the mode,
+  // leaves the rainbow at the 64th step.
   KeyboardLightingPreview offPath;
   offPath.SetEffect(KeyboardInfo({.mode = 24, .direction = 1, .multiColour = 1}));
   now = 0;
-  test::StepTimes(offPath, 2, now);
+  test::StepTimes(offPath, 63, now);
   EXPECT_EQ(offPath.KeyColour(150), At(RainbowAt(189), 255));
   test::StepTimes(offPath, 1, now);
   EXPECT_EQ(offPath.KeyColour(150), At({}, 0));
+}
+
+TEST(KeyboardModes, PaintedCustomColourShowsAtOnce) {
+  KeyboardLightingPreview preview;
+  int wakes = 0;
+  preview.SetHooks([&] { ++wakes; }, {});
+  preview.SetEffect(KeyboardInfo({.mode = 20, .brightness = 4}));
+  preview.Round(0);
+  ASSERT_EQ(preview.NextRoundDue(0), std::nullopt);
+  wakes = 0;
+  preview.SetCustomColour(7, {1, 2, 3});
+  preview.SetCustomColour(170, {9, 9, 9});  // no such key
+  EXPECT_EQ(wakes, 1);
+  EXPECT_TRUE(preview.Round(0));
+  EXPECT_EQ(preview.KeyColour(7), At({1, 2, 3}, 255));
+  EXPECT_EQ(preview.CustomColours()[7], (Rgb{1, 2, 3}));
 }
 
 // The scripted show runs through its stages and starts again.

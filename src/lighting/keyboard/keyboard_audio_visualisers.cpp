@@ -20,7 +20,15 @@ constexpr size_t kHalfBar = kMiddleColumn + 1;
 constexpr std::array<size_t, kGridRows> kBandGroups = {2, 3, 3, 4, 5, 7};
 constexpr int64_t kBandDivisor = 3;
 
-enum AudioMode : uint8_t { kColumns, kMirroredBars, kMiddleBars, kRowsFromLeft, kBreathing, kBandRowsFromRight, kBandRowsFromLeft };
+enum AudioMode : uint8_t {
+  kColumns,
+  kMirroredBars,
+  kMiddleBars,
+  kRowsFromLeft,
+  kBreathing,
+  kBandRowsFromRight,
+  kBandRowsFromLeft
+};
 
 // How far up a level reaches: 0 (silence, or less) to 600 (full scale or
 // more). A level beyond full scale counts as full scale.
@@ -63,7 +71,8 @@ void StepAudioVisualiser(const StepInput& input, KeyboardEffectState& state, Key
         return lit(int64_t(r) >= (t + 100) * int64_t(kGridRows) / kHeightScale);
       }
       case kMirroredBars:
-        return lit(c < LengthOf(levels[r], kHalfBar) || kGridColumns - 1 - c < LengthOf(levels[kAudioLevelCount - 1 - r], kHalfBar));
+        return lit(c < LengthOf(levels[r], kHalfBar) ||
+                   kGridColumns - 1 - c < LengthOf(levels[kAudioLevelCount - 1 - r], kHalfBar));
       case kMiddleBars: {
         const size_t distance = c > kMiddleColumn ? c - kMiddleColumn : kMiddleColumn - c;
         return lit(distance < LengthOf(levels[4 * r + 2], kHalfBar));

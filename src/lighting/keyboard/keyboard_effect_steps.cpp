@@ -10,9 +10,9 @@
 namespace zintor::lighting::keyboard {
 namespace {
 
-constexpr uint8_t kColumnSpacing = 7;     // rainbow (or wave) entries between two columns
-constexpr uint8_t kKeyOrderSpacing = 5;   // between two keys of the key order
-constexpr uint8_t kRowSpacing = 24;       // between two rows
+constexpr uint8_t kColumnSpacing = 7;    // rainbow (or wave) entries between two columns
+constexpr uint8_t kKeyOrderSpacing = 5;  // between two keys of the key order
+constexpr uint8_t kRowSpacing = 24;      // between two rows
 constexpr uint8_t kRippleColourDrift = 7;
 constexpr uint8_t kSweepSpacing = 2;
 constexpr uint8_t kHoldRise = 15;
@@ -50,7 +50,11 @@ uint8_t RandomIndex(std::minstd_rand& random) { return uint8_t(random() % kRainb
 class Painter {
  public:
   Painter(const StepInput& input, KeyboardEffectState& state, std::minstd_rand& random, KeyColourArray& out)
-      : s(input.settings), custom(input.customColours), st(state), random(random), out(out),
+      : s(input.settings),
+        custom(input.customColours),
+        st(state),
+        random(random),
+        out(out),
         bright(BrightnessOf(input.settings.brightness)) {}
 
   void Paint(size_t key, const Rgb& c, uint8_t intensity) {
@@ -153,7 +157,8 @@ void Painter::Steady() {
     PaintAll(s.colour, bright);
     return;
   }
-  ForEachRingKey([&](uint8_t key, size_t r) { Paint(key, kRainbow[kSteadyRingBase - kSteadyRingSpacing * r], bright); });
+  ForEachRingKey(
+      [&](uint8_t key, size_t r) { Paint(key, kRainbow[kSteadyRingBase - kSteadyRingSpacing * r], bright); });
 }
 
 void Painter::HoldFade() {
@@ -197,7 +202,8 @@ void Painter::KeyRainbow() {
 
 void Painter::RowWave() {
   st.effectPhase = Step(s.direction, kRainbowSize, st.effectPhase, 1);
-  ForEachGridKey([&](uint8_t key, size_t, size_t r) { Paint(key, RainbowAt(st.effectPhase + 1 + kRowSpacing * r), bright); });
+  ForEachGridKey(
+      [&](uint8_t key, size_t, size_t r) { Paint(key, RainbowAt(st.effectPhase + 1 + kRowSpacing * r), bright); });
 }
 
 void Painter::SpreadingWave() {
@@ -279,13 +285,12 @@ void Painter::RandomPulses(bool slow) {
   });
 }
 
-void Painter::FixedHue() {
-  PaintAll(kRainbow[kFixedHues[s.hueChoice < kFixedHues.size() ? s.hueChoice : 0]], bright);
-}
+void Painter::FixedHue() { PaintAll(kRainbow[kFixedHues[s.hueChoice < kFixedHues.size() ? s.hueChoice : 0]], bright); }
 
 void Painter::Rings() {
   st.effectPhase = Step(s.direction, kRainbowSize, st.effectPhase, 1);
-  ForEachRingKey([&](uint8_t key, size_t r) { Paint(key, RainbowAt(st.effectPhase + kColumnSpacing * (r + 1)), bright); });
+  ForEachRingKey(
+      [&](uint8_t key, size_t r) { Paint(key, RainbowAt(st.effectPhase + kColumnSpacing * (r + 1)), bright); });
 }
 
 void Painter::CustomColours() {

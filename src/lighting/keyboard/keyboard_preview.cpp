@@ -30,8 +30,8 @@ ZoneColour Unpack(uint32_t packed) {
 }
 
 KeyboardEffectSettings SettingsOf(const profiles::LIGHT_INFO& info, const profiles::AUDIO_LIGHT_INFO& audio) {
-  return {ClampLevel(info.brightness), info.effectOption != 0, info.multiColor != 0, {info.red, info.green, info.blue},
-          info.zzccLedMode, audio};
+  return {ClampLevel(info.brightness),       info.effectOption != 0, info.multiColor != 0,
+          {info.red, info.green, info.blue}, info.zzccLedMode,       audio};
 }
 
 bool ReactsToKeys(KeyboardEffect e) {
@@ -95,7 +95,8 @@ void KeyboardLightingPreview::SetEffectLocked(const profiles::LIGHT_INFO& info) 
   settings_ = SettingsOf(info, settings_.audio);
   speed_ = ClampLevel(info.speed);
   shared_.SetEffect(info);
-  if (newMode) ResetLocked();
+  if (newMode || KeyboardModeOf(info.mode).effect == KeyboardEffect::CustomColours) ResetLocked();
+  if (KeyboardModeOf(info.mode).effect == KeyboardEffect::PathSweep) state_.keyColourIndex.fill(0);
   pending_ = true;
 }
 
@@ -124,6 +125,21 @@ void KeyboardLightingPreview::SetCustomColours(std::span<const Rgb> colours) {
     pending_ = true;
   }
   HandedIn();
+}
+
+void KeyboardLightingPreview::SetCustomColour(size_t key, const Rgb& colour) {
+  if (key >= kKeyCount) return;
+  {
+    std::lock_guard guard(lock_);
+    customColours_[key] = colour;
+    pending_ = true;
+  }
+  HandedIn();
+}
+
+std::array<Rgb, kKeyCount> KeyboardLightingPreview::CustomColours() const {
+  std::lock_guard guard(lock_);
+  return customColours_;
 }
 
 void KeyboardLightingPreview::ResetEffects() {
@@ -257,7 +273,8 @@ bool KeyboardLightingPreview::Still() const {
     case E::NeighbourGlow:
       for (size_t k = 0; k < kKeyCount; ++k) {
         const uint8_t level = state_.keyLevels[k];
-        if ((state_.holdState[k] == kHoldPressed && level < 255) || (state_.holdState[k] == kHoldReleased && level > 0)) {
+        if ((state_.holdState[k] == kHoldPressed && level < 255) ||
+            (state_.holdState[k] == kHoldReleased && level > 0)) {
           return false;
         }
       }

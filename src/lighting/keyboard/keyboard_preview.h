@@ -61,8 +61,10 @@ class KeyboardLightingPreview {
   // sequence.
   void Apply(const profiles::LIGHT_INFO& info, std::span<const profiles::LIGHT_INFO> keyRecords,
              std::vector<profiles::LIGHT_EFFECT_STEP> sequence);
-  // The effect record alone. A new mode clears the effect state
-  // (ResetEffects) and sets the mode's start.
+  // The effect record alone. A new mode, or the custom colours' mode again,
+  // clears the effect state (ResetEffects) and sets the mode's start; the
+  // path sweep's keys start their colours from the rainbow's first entry at
+  // every record handed in.
   void SetEffect(const profiles::LIGHT_INFO& info);
   uint8_t Mode() const;
   // The audio lighting; another audio mode while the visualiser runs clears
@@ -71,6 +73,10 @@ class KeyboardLightingPreview {
   // The custom colours of the keys (mode 20), one per logical key; keys past
   // the span stay black.
   void SetCustomColours(std::span<const Rgb> colours);
+  // One key's custom colour (a key painted on the page); ignored past the
+  // 170 keys.
+  void SetCustomColour(size_t key, const Rgb& colour);
+  std::array<Rgb, kKeyCount> CustomColours() const;
   // Clears the effect state and sets the current mode's start again.
   void ResetEffects();
 
