@@ -1355,6 +1355,22 @@
         <source>Effect: </source>
         <translation>Effekt: </translation>
     </message>
+    <message id="palette_collected_hint_text">
+        <source>Choose an empty square, then a colour, to keep that colour here.</source>
+        <translation>Wählen Sie ein leeres Feld und dann eine Farbe, um die Farbe hier zu behalten.</translation>
+    </message>
+    <message id="palette_collected_text">
+        <source>My colours</source>
+        <translation>Meine Farben</translation>
+    </message>
+    <message id="palette_presets_text">
+        <source>Preset colours</source>
+        <translation>Vorgegebene Farben</translation>
+    </message>
+    <message id="palette_title_text">
+        <source>Choose a colour</source>
+        <translation>Farbe wählen</translation>
+    </message>
     <message id="performance_tab_text">
         <source>Performance</source>
         <translation>Leistung</translation>

@@ -1355,6 +1355,22 @@
         <source>Effect: </source>
         <translation>Effect: </translation>
     </message>
+    <message id="palette_collected_hint_text">
+        <source>Choose an empty square, then a colour, to keep that colour here.</source>
+        <translation>Choose an empty square, then a colour, to keep that colour here.</translation>
+    </message>
+    <message id="palette_collected_text">
+        <source>My colours</source>
+        <translation>My colours</translation>
+    </message>
+    <message id="palette_presets_text">
+        <source>Preset colours</source>
+        <translation>Preset colours</translation>
+    </message>
+    <message id="palette_title_text">
+        <source>Choose a colour</source>
+        <translation>Choose a colour</translation>
+    </message>
     <message id="performance_tab_text">
         <source>Performance</source>
         <translation>Performance</translation>

@@ -1355,6 +1355,22 @@
         <source>Effect: </source>
         <translation>整体灯效：</translation>
     </message>
+    <message id="palette_collected_hint_text">
+        <source>Choose an empty square, then a colour, to keep that colour here.</source>
+        <translation>先选择一个空白格，再选择颜色，即可在此保存该颜色。</translation>
+    </message>
+    <message id="palette_collected_text">
+        <source>My colours</source>
+        <translation>我的颜色</translation>
+    </message>
+    <message id="palette_presets_text">
+        <source>Preset colours</source>
+        <translation>预设颜色</translation>
+    </message>
+    <message id="palette_title_text">
+        <source>Choose a colour</source>
+        <translation>选择颜色</translation>
+    </message>
     <message id="performance_tab_text">
         <source>Performance</source>
         <translation>性能</translation>

@@ -243,6 +243,25 @@ TEST_F(LightControlTest, APalettePickTurnsSevenColourOff) {
   EXPECT_EQ(panel_->Colour(), picked);
 }
 
+TEST_F(LightControlTest, APresetSwatchSetsItsColourAndTurnsSevenColourOff) {
+  panel_->SetLightingKind(lighting::kMouseLightingKind);
+  device_.record = Record(0);
+  panel_->ShowLightInfo(device_.record);
+  ASSERT_TRUE(Get<ui::Option>("deng_7color_check")->IsSelected());
+  auto* swatch = Get<ui::Control>("color_option_5");
+  QTest::mouseClick(swatch, Qt::LeftButton, {}, QPoint(swatch->width() / 2, swatch->height() / 2));
+  const QRgb colour = swatch->BkColour();
+  EXPECT_EQ(device_.calls, std::vector<std::string>{"set"});
+  EXPECT_EQ(device_.record.multiColor, 0);
+  EXPECT_EQ((std::array{device_.record.red, device_.record.green, device_.record.blue}),
+            (std::array{uint8_t(qRed(colour)), uint8_t(qGreen(colour)), uint8_t(qBlue(colour))}));
+  EXPECT_EQ(device_.record.mode, 0);  // the rest of the record is the device's
+  EXPECT_EQ(device_.record.brightness, 3);
+  EXPECT_FALSE(Get<ui::Option>("deng_7color_check")->IsSelected());
+  EXPECT_EQ(TextOf("deng_edit_B"), QString::number(qBlue(colour)));
+  EXPECT_EQ(panel_->Colour(), colour);
+}
+
 TEST_F(LightControlTest, AColourEditIsCorrectedWhenItLosesTheFocus) {
   panel_->SetLightingKind(lighting::kMouseLightingKind);
   device_.record = Record(0);

@@ -133,6 +133,7 @@ bool CMainWnd::AddSelectorItem(Family family, int slotIndex, uint16_t role) {
     mouse->SetLogoZone(pageRow.logoZone);
     devices::MouseShellEvents events;
     events.noDeviceHint = [this] { UpdateNoDeviceHint(); };
+    events.openStageColour = [this](int stage) { OpenPalette(stage); };
     events.applySameMode = [this, mouse] {
       ApplySameMode(mouse->Logic().ProfileData().GetLightInfo(), lighting::kMouseLightingKind);
     };
