@@ -19,7 +19,7 @@
 #include <string>
 
 #include "audio/recorder.h"
-#include "audio/recorder_commands.h"
+#include "shell/bus/recorder_commands.h"
 #include "shell/bus/message_bus.h"
 
 namespace {
@@ -106,6 +106,14 @@ int RunOnBus(QCoreApplication& app) {
     std::fprintf(stderr, "zintor-audio: no session bus: %s\n", qPrintable(connection.lastError().message()));
     return 1;
   }
+  // Without zintor nobody needs the levels: the recorder ends when it leaves.
+  QDBusServiceWatcher watcher(QString::fromLatin1(bus::kServiceName), connection,
+                              QDBusServiceWatcher::WatchForUnregistration);
+  QObject::connect(&watcher, &QDBusServiceWatcher::serviceUnregistered, &app, [&app] { app.quit(); });
+  if (!connection.interface()->isServiceRegistered(QString::fromLatin1(bus::kServiceName))) {
+    std::fprintf(stderr, "zintor-audio: zintor is not running\n");
+    return 1;
+  }
   if (!connection.registerService(QString::fromLatin1(audio::kRecorderService))) {
     std::fprintf(stderr, "zintor-audio: another recorder is running\n");
     return 1;
@@ -133,14 +141,6 @@ int RunOnBus(QCoreApplication& app) {
       default: break;  // the style and the slider levels do not change the levels measured
     }
   });
-  // Without zintor nobody needs the levels.
-  QDBusServiceWatcher watcher(QString::fromLatin1(bus::kServiceName), connection,
-                              QDBusServiceWatcher::WatchForUnregistration);
-  QObject::connect(&watcher, &QDBusServiceWatcher::serviceUnregistered, &app, [&app] { app.quit(); });
-  if (!connection.interface()->isServiceRegistered(QString::fromLatin1(bus::kServiceName))) {
-    std::fprintf(stderr, "zintor-audio: zintor is not running\n");
-    return 1;
-  }
   recorder.Start();
   const int code = app.exec();
   recorder.Stop();

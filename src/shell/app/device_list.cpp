@@ -134,6 +134,7 @@ bool CMainWnd::AddSelectorItem(Family family, int slotIndex, uint16_t role) {
     devices::MouseShellEvents events;
     events.noDeviceHint = [this] { UpdateNoDeviceHint(); };
     events.openStageColour = [this](int stage) { OpenPalette(stage); };
+    events.lightingApplied = [this] { UpdateAudioRecorder(); };
     events.applySameMode = [this, mouse] {
       ApplySameMode(mouse->Logic().ProfileData().GetLightInfo(), lighting::kMouseLightingKind);
     };
@@ -202,6 +203,7 @@ void CMainWnd::OnSlotLost(int slot, const Slots& slotList) {
   slots_ = slotList;
   if (shutDown_ || slot < 0 || static_cast<size_t>(slot) >= slots_.size()) return;
   if (FamilyOfKind(slots_[static_cast<size_t>(slot)].kind)) DetachSlot(slot);
+  UpdateAudioRecorder();
 }
 
 CMainWnd::AttachResult CMainWnd::AttachSlot(int slot) {

@@ -110,6 +110,7 @@ void CMainWnd::Start() {
   if (started_ || shutDown_) return;
   started_ = true;
   if (bus_) bus_->Broadcast(bus::Message::LightOwner, 1, 1);
+  if (recorder_) recorder_->Start();
   slots_.assign(hid::g_supportedInterfaces.begin(), hid::g_supportedInterfaces.end());
   AddStartupItems();
   UpdateNoDeviceHint();
@@ -138,6 +139,7 @@ void CMainWnd::Shutdown() {
   tray_.reset();
   ShowWindow(false);
   sleepWatcher_.reset();
+  if (recorder_) recorder_->Shutdown();
   if (monitor_) monitor_->Stop();
   // Every device's traffic ends here: the timers that drive it, its lighting
   // preview thread, and the channels with their notification threads. The

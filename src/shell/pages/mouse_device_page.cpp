@@ -353,6 +353,7 @@ int CTessarinMouseDevice::ApplyLighting() {
   Preview().Apply(info, ZoneRecords(), SequenceOf(info.mode));
   UpdateLogoCaption();
   if (!PreviewAnimating()) ShowStillLighting();
+  if (shellEvents_.lightingApplied) shellEvents_.lightingApplied();
   return 1;
 }
 

@@ -49,6 +49,8 @@ struct MouseShellEvents {
   std::function<void(int stage)> openStageColour;
   // "deng_same_mode": this mouse's lighting for every connected device.
   std::function<void()> applySameMode;
+  // The mouse's lighting record was applied (its mode may have changed).
+  std::function<void()> lightingApplied;
 };
 
 class CTessarinMouseDevice : public CTessarinUSBDevice {

@@ -1,0 +1,44 @@
+// The main window and the audio recorder: the link that starts and ends it,
+// and its level frames handed to the keyboards.
+
+#include <vector>
+
+#include "lighting/lighting_kind.h"
+#include "shell/app/main_window.h"
+#include "shell/bus/message_bus.h"
+#include "shell/bus/recorder_commands.h"
+#include "shell/pages/mouse_device_page.h"
+
+namespace zintor::app {
+
+void CMainWnd::SetMessageBus(bus::MessageBus* bus) {
+  bus_ = bus;
+  recorder_.reset();
+  if (bus_ == nullptr) return;  // without a bus no frames could arrive
+  recorder_ = std::make_unique<AudioRecorderLink>(
+      bus_, options_.launchRecorder ? options_.launchRecorder : AudioRecorderLink::Launcher(AudioRecorderLink::LaunchBesideProgram),
+      options_.recorderPresent);
+}
+
+void CMainWnd::UpdateAudioRecorder() {
+  if (!recorder_ || shutDown_ || !started_) return;
+  bool needed = false;
+  for (devices::CTessarinUSBDevice* device : Devices(Family::Mice)) {
+    auto* mouse = dynamic_cast<devices::CTessarinMouseDevice*>(device);
+    if (mouse == nullptr || !mouse->IsConnected()) continue;
+    needed = needed || IsAudioReactiveMode(lighting::kMouseLightingKind, mouse->Logic().ProfileData().GetLightInfo().mode);
+  }
+  recorder_->SetNeeded(needed);
+}
+
+void CMainWnd::OnBusCopyData(bus::Message message, quint32 tag, const QByteArray& data) {
+  if (!recorder_ || message != bus::Message::AudioRecorder || tag != audio::kLevelFrameTag) return;
+  std::vector<lighting::LevelFrameEntry> entries;
+  for (devices::CTessarinUSBDevice* device : Devices(Family::Keyboards)) {
+    entries.push_back({device->IsConnected(), RowOf(Family::Keyboards).familyCode,
+                       dynamic_cast<lighting::AudioLevelInput*>(device)});
+  }
+  recorder_->TakeFrame(data, entries);
+}
+
+}  // namespace zintor::app
