@@ -63,6 +63,26 @@
         <source>Audio spectrum</source>
         <translation>Audiospektrum</translation>
     </message>
+    <message id="audio_background_text">
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message id="audio_foreground_text">
+        <source>Foreground</source>
+        <translation>Vordergrund</translation>
+    </message>
+    <message id="audio_mode_bars_text">
+        <source>Level bars</source>
+        <translation>Pegelbalken</translation>
+    </message>
+    <message id="audio_mode_pulse_text">
+        <source>Pulse</source>
+        <translation>Puls</translation>
+    </message>
+    <message id="audio_mode_rainbow_text">
+        <source>Rainbow (own colours)</source>
+        <translation>Regenbogen (eigene Farben)</translation>
+    </message>
     <message id="audio_mode_text">
         <source>Audio mode</source>
         <translation>Audiomodus</translation>
@@ -70,6 +90,14 @@
     <message id="Aurora">
         <source>Aurora</source>
         <translation>Polarlicht</translation>
+    </message>
+    <message id="audio_mode_wave_text">
+        <source>Wave</source>
+        <translation>Welle</translation>
+    </message>
+    <message id="audio_no_background_text">
+        <source>No background</source>
+        <translation>Kein Hintergrund</translation>
     </message>
     <message id="autostart_text">
         <source>Start Zintor in the tray when I log in</source>

@@ -63,6 +63,26 @@
         <source>Audio spectrum</source>
         <translation>Audio spectrum</translation>
     </message>
+    <message id="audio_background_text">
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message id="audio_foreground_text">
+        <source>Foreground</source>
+        <translation>Foreground</translation>
+    </message>
+    <message id="audio_mode_bars_text">
+        <source>Level bars</source>
+        <translation>Level bars</translation>
+    </message>
+    <message id="audio_mode_pulse_text">
+        <source>Pulse</source>
+        <translation>Pulse</translation>
+    </message>
+    <message id="audio_mode_rainbow_text">
+        <source>Rainbow (own colours)</source>
+        <translation>Rainbow (own colours)</translation>
+    </message>
     <message id="audio_mode_text">
         <source>Audio mode</source>
         <translation>Audio mode</translation>
@@ -70,6 +90,14 @@
     <message id="Aurora">
         <source>Aurora</source>
         <translation>Aurora</translation>
+    </message>
+    <message id="audio_mode_wave_text">
+        <source>Wave</source>
+        <translation>Wave</translation>
+    </message>
+    <message id="audio_no_background_text">
+        <source>No background</source>
+        <translation>No background</translation>
     </message>
     <message id="autostart_text">
         <source>Start Zintor in the tray when I log in</source>

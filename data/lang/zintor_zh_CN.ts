@@ -63,6 +63,26 @@
         <source>Audio spectrum</source>
         <translation>音频频谱</translation>
     </message>
+    <message id="audio_background_text">
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message id="audio_foreground_text">
+        <source>Foreground</source>
+        <translation>前景</translation>
+    </message>
+    <message id="audio_mode_bars_text">
+        <source>Level bars</source>
+        <translation>电平条</translation>
+    </message>
+    <message id="audio_mode_pulse_text">
+        <source>Pulse</source>
+        <translation>脉冲</translation>
+    </message>
+    <message id="audio_mode_rainbow_text">
+        <source>Rainbow (own colours)</source>
+        <translation>彩虹（自带颜色）</translation>
+    </message>
     <message id="audio_mode_text">
         <source>Audio mode</source>
         <translation>音频模式</translation>
@@ -70,6 +90,14 @@
     <message id="Aurora">
         <source>Aurora</source>
         <translation>极光</translation>
+    </message>
+    <message id="audio_mode_wave_text">
+        <source>Wave</source>
+        <translation>波浪</translation>
+    </message>
+    <message id="audio_no_background_text">
+        <source>No background</source>
+        <translation>无背景</translation>
     </message>
     <message id="autostart_text">
         <source>Start Zintor in the tray when I log in</source>

@@ -85,3 +85,24 @@ TEST(LevelFrameProcessor, AShortFrameCountsAsZerosAndHugeValuesDoNotOverflow) {
 
 }  // namespace
 }  // namespace zintor::lighting
+
+#include "lighting/audio_light_rules.h"
+
+namespace zintor::lighting {
+namespace {
+
+TEST(AudioLightRules, TheColourTargetFollowsTheOptionsAndWhatWasEditedBefore) {
+  struct Case {
+    uint8_t previous;
+    bool background, foreground;
+    uint8_t next;
+  };
+  for (const Case& c : {Case{1, true, false, 0}, Case{1, true, true, 0}, Case{0, true, false, 0},
+                        Case{0, true, true, 1}, Case{0, false, false, 1}, Case{1, false, true, 1}}) {
+    EXPECT_EQ(NextColourTarget(c.previous, c.background, c.foreground), c.next)
+        << int(c.previous) << c.background << c.foreground;
+  }
+}
+
+}  // namespace
+}  // namespace zintor::lighting

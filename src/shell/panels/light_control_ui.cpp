@@ -99,6 +99,10 @@ void CLightControlUI::ApplyCapabilities(int modeIndex) {
   }
   if (plan.colourPage) {
     if (auto* pages = Find<ui::TabLayout>(QtText(lighting::kColourPagesControl))) pages->SelectItem(*plan.colourPage);
+    // The audio colour page shows the audio record when it comes up.
+    if (*plan.colourPage == lighting::kAudioColourPage && FindControl(QStringLiteral("light_combo_audiomodeSelect"))) {
+      ShowAudioLightInfo(audioShown_);
+    }
   }
   if (auto* sameMode = FindControl(QtText(lighting::kSameModeControl))) {
     sameMode->SetVisible(sameModeAvailable_ && plan.sameMode);
@@ -220,6 +224,7 @@ bool CLightControlUI::OnNotify(const ui::Notification& n) {
   const QString name = n.sender->Name();
   // Nothing the panel does while showing a record is the user's change.
   if (showing_) return true;
+  if (OnAudioNotify(n)) return true;
 
   if (n.type == QLatin1String("itemselect")) {
     auto* combo = dynamic_cast<ui::Combo*>(n.sender);
