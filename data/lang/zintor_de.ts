@@ -99,6 +99,30 @@
         <source>No background</source>
         <translation>Kein Hintergrund</translation>
     </message>
+    <message id="audio_style_1_text">
+        <source>Style 1</source>
+        <translation>Stil 1</translation>
+    </message>
+    <message id="audio_style_2_text">
+        <source>Style 2</source>
+        <translation>Stil 2</translation>
+    </message>
+    <message id="audio_style_3_text">
+        <source>Style 3</source>
+        <translation>Stil 3</translation>
+    </message>
+    <message id="audio_style_4_text">
+        <source>Style 4</source>
+        <translation>Stil 4</translation>
+    </message>
+    <message id="audio_styles_text">
+        <source>Styles…</source>
+        <translation>Stile…</translation>
+    </message>
+    <message id="audio_styles_title_text">
+        <source>Audio lighting styles</source>
+        <translation>Audio-Lichtstile</translation>
+    </message>
     <message id="autostart_text">
         <source>Start Zintor in the tray when I log in</source>
         <translation>Zintor bei der Anmeldung im Infobereich starten</translation>

@@ -99,6 +99,30 @@
         <source>No background</source>
         <translation>No background</translation>
     </message>
+    <message id="audio_style_1_text">
+        <source>Style 1</source>
+        <translation>Style 1</translation>
+    </message>
+    <message id="audio_style_2_text">
+        <source>Style 2</source>
+        <translation>Style 2</translation>
+    </message>
+    <message id="audio_style_3_text">
+        <source>Style 3</source>
+        <translation>Style 3</translation>
+    </message>
+    <message id="audio_style_4_text">
+        <source>Style 4</source>
+        <translation>Style 4</translation>
+    </message>
+    <message id="audio_styles_text">
+        <source>Styles…</source>
+        <translation>Styles…</translation>
+    </message>
+    <message id="audio_styles_title_text">
+        <source>Audio lighting styles</source>
+        <translation>Audio lighting styles</translation>
+    </message>
     <message id="autostart_text">
         <source>Start Zintor in the tray when I log in</source>
         <translation>Start Zintor in the tray when I log in</translation>

@@ -99,6 +99,30 @@
         <source>No background</source>
         <translation>无背景</translation>
     </message>
+    <message id="audio_style_1_text">
+        <source>Style 1</source>
+        <translation>风格 1</translation>
+    </message>
+    <message id="audio_style_2_text">
+        <source>Style 2</source>
+        <translation>风格 2</translation>
+    </message>
+    <message id="audio_style_3_text">
+        <source>Style 3</source>
+        <translation>风格 3</translation>
+    </message>
+    <message id="audio_style_4_text">
+        <source>Style 4</source>
+        <translation>风格 4</translation>
+    </message>
+    <message id="audio_styles_text">
+        <source>Styles…</source>
+        <translation>风格…</translation>
+    </message>
+    <message id="audio_styles_title_text">
+        <source>Audio lighting styles</source>
+        <translation>音频灯效风格</translation>
+    </message>
     <message id="autostart_text">
         <source>Start Zintor in the tray when I log in</source>
         <translation>登录时在托盘中启动 Zintor</translation>

@@ -135,6 +135,7 @@ bool CMainWnd::AddSelectorItem(Family family, int slotIndex, uint16_t role) {
     events.noDeviceHint = [this] { UpdateNoDeviceHint(); };
     events.openStageColour = [this](int stage) { OpenPalette(stage); };
     events.lightingApplied = [this] { UpdateAudioRecorder(); };
+    events.profileReset = [this] { ResetColourDocuments(); };
     events.applySameMode = [this, mouse] {
       ApplySameMode(mouse->Logic().ProfileData().GetLightInfo(), lighting::kMouseLightingKind);
     };

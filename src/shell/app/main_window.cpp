@@ -111,6 +111,8 @@ void CMainWnd::Start() {
   started_ = true;
   if (bus_) bus_->Broadcast(bus::Message::LightOwner, 1, 1);
   if (recorder_) recorder_->Start();
+  audioStyles_.LoadAudioStyles();
+  SendStyleToRecorder(audioStyles_.Styles());
   slots_.assign(hid::g_supportedInterfaces.begin(), hid::g_supportedInterfaces.end());
   AddStartupItems();
   UpdateNoDeviceHint();
@@ -329,6 +331,8 @@ bool CMainWnd::OnNotify(const ui::Notification& n) {
       showMinimized();
     } else if (Is(name, "skinbtn")) {
       OpenSkinWindow();
+    } else if (Is(name, "music_setting_btn")) {
+      OpenAudioLightStyles();
     } else if (Is(name, "nodevice_ok_btn")) {
       HideToTray();
     } else if (Is(name, "device_select_prev")) {

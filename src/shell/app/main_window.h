@@ -20,6 +20,7 @@
 
 #include "hid/device_identity.h"
 #include "profiles/profile_records.h"
+#include "settings/audio_styles.h"
 #include "settings/config_store.h"
 #include "settings/language_list.h"
 #include "settings/skin_change.h"
@@ -107,6 +108,11 @@ class CMainWnd : public ui::Window, public ItemHost, public settings::ReceiverIm
   // audio-reactive lighting mode.
   void UpdateAudioRecorder();
   AudioRecorderLink* RecorderLink() const { return recorder_.get(); }
+  // The audio lighting styles ("AudioFile.json") and their window.
+  settings::AudioStyleStore& AudioStyles() { return audioStyles_; }
+  void SendStyleToRecorder(const settings::AUDIO_STYLES& styles);
+  // The profile reset: the palette forgets its colours, the styles are the defaults again.
+  void ResetColourDocuments();
   // Stops the workers and every device's traffic; the window stays. Safe to repeat.
   void Shutdown();
   // The tray menu's "exit": shut down and leave the event loop.
@@ -230,6 +236,7 @@ class CMainWnd : public ui::Window, public ItemHost, public settings::ReceiverIm
   MainWindowOptions options_;
   bus::MessageBus* bus_ = nullptr;
   std::unique_ptr<AudioRecorderLink> recorder_;
+  settings::AudioStyleStore audioStyles_;
   Slots slots_;
   std::array<std::vector<devices::CTessarinUSBDevice*>, kFamilyCount> families_;
   std::vector<CDeviceOptionUI*> items_;

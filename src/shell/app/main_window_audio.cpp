@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "lighting/lighting_kind.h"
+#include "platform/trace.h"
+#include "settings/colour_option_document.h"
 #include "shell/app/main_window.h"
 #include "shell/bus/message_bus.h"
 #include "shell/bus/recorder_commands.h"
@@ -39,6 +41,21 @@ void CMainWnd::OnBusCopyData(bus::Message message, quint32 tag, const QByteArray
                        dynamic_cast<lighting::AudioLevelInput*>(device)});
   }
   recorder_->TakeFrame(data, entries);
+}
+
+void CMainWnd::SendStyleToRecorder(const settings::AUDIO_STYLES& styles) {
+  // Only a recorder that runs can take it.
+  if (!recorder_ || !recorder_->IsRunning() || bus_ == nullptr) return;
+  const std::array<uint8_t, 40> body = settings::StyleMessage(styles);
+  bus_->CopyData(bus::Message::AudioRecorder, audio::kStyleTag,
+                 QByteArray(reinterpret_cast<const char*>(body.data()), qsizetype(body.size())),
+                 QString::fromLatin1(audio::kRecorderService));
+  trace::Line("2222222222");
+}
+
+void CMainWnd::ResetColourDocuments() {
+  settings::DeleteColourOptionDocument(settings::ColourOptionDocumentPath());
+  audioStyles_.ResetAudioStyles();
 }
 
 }  // namespace zintor::app

@@ -9,6 +9,7 @@
 #include "shell/app/main_window.h"
 #include "shell/dialogs/about_wnd.h"
 #include "shell/dialogs/color_select_wnd.h"
+#include "shell/dialogs/music_wnd.h"
 #include "shell/dialogs/skin_frame.h"
 #include "shell/language/interface_language.h"
 #include "shell/pages/device_page.h"
@@ -94,8 +95,21 @@ void CMainWnd::OpenPalette(int stage) {
 }
 
 void CMainWnd::OpenAudioLightStyles() {
-  if (AuxWindow(AuxSlot::AudioStyles)) return;
-  trace::Line("main window: the audio lighting styles are not offered yet");
+  QPointer<ui::Window>& slot = auxWindows_[static_cast<size_t>(AuxSlot::AudioStyles)];
+  if (slot) return;
+  dialogs::MusicWnd window(Context(), this);
+  if (!window.Create()) return;
+  window.SetScale(Scale());
+  window.SetStyles(settings::ReadAudioStyles(audioStyles_.Device()));
+  slot = &window;
+  window.CenterWindow();
+  const int result = window.ShowModal();
+  slot = nullptr;
+  if (result != 1) return;
+  const settings::AUDIO_STYLES styles = window.GetStyles();
+  SendStyleToRecorder(styles);
+  audioStyles_.StoreAudioStyles(styles);
+  audioStyles_.SaveAudioStyles();
 }
 
 void CMainWnd::CloseAuxWindows() {

@@ -51,6 +51,8 @@ struct MouseShellEvents {
   std::function<void()> applySameMode;
   // The mouse's lighting record was applied (its mode may have changed).
   std::function<void()> lightingApplied;
+  // A profile was reset: so are the palette's colours and the audio styles.
+  std::function<void()> profileReset;
 };
 
 class CTessarinMouseDevice : public CTessarinUSBDevice {
