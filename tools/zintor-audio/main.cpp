@@ -150,10 +150,14 @@ int RunOnBus(QCoreApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
   const std::optional<Options> options = ParseOptions(argc, argv);
   if (!options) {
-    std::fputs(kUsage, argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) ? stdout : stderr);
-    return argc > 1 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) ? 0 : 2;
+    std::fputs(kUsage, stderr);
+    return 2;
   }
   if (options->print) return RunPrinting(*options);
   QCoreApplication app(argc, argv);

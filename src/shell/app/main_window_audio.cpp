@@ -17,9 +17,9 @@ void CMainWnd::SetMessageBus(bus::MessageBus* bus) {
   bus_ = bus;
   recorder_.reset();
   if (bus_ == nullptr) return;  // without a bus no frames could arrive
-  recorder_ = std::make_unique<AudioRecorderLink>(
-      bus_, options_.launchRecorder ? options_.launchRecorder : AudioRecorderLink::Launcher(AudioRecorderLink::LaunchBesideProgram),
-      options_.recorderPresent);
+  AudioRecorderLink::Launcher launcher = options_.launchRecorder;
+  if (!launcher) launcher = AudioRecorderLink::LaunchBesideProgram;
+  recorder_ = std::make_unique<AudioRecorderLink>(bus_, std::move(launcher), options_.recorderPresent);
 }
 
 void CMainWnd::UpdateAudioRecorder() {
