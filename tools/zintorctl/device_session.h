@@ -8,6 +8,7 @@
 #include <string>
 
 #include "context.h"
+#include "hid/device_models.h"
 #include "protocol/device_transport.h"
 
 namespace zintor::ctl {
@@ -22,11 +23,18 @@ struct ExchangeResult {
   std::string Describe() const;
 };
 
-// The first bound command interface of the mouse: its path and whether it is
-// a receiver's. Nothing, with a message on standard error, when there is none.
+// The device commands act on the mouse or the mouse pad: the one --device
+// names ("mouse", "mouse-pad"), or else the first bound, the mouse first.
+bool IsDeviceName(const std::string& name);
+const char* DeviceNames();
+
+// The first bound command interface of the device: its path, whether it is a
+// receiver's, and the device's family. Nothing, with a message on standard
+// error, when there is none.
 struct MouseInterface {
   std::string path;
   bool receiver = false;
+  hid::DeviceFamily family = hid::DeviceFamily::Mouse;
 };
 std::optional<MouseInterface> FindMouseCommandInterface(Context& context, const char* commandName);
 
