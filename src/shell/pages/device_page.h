@@ -25,6 +25,7 @@
 
 #include "shell/pages/power_display.h"
 #include "hid/device_identity.h"
+#include "hid/hid_backend.h"
 #include "lighting/preview_engine.h"
 #include "lighting/preview_thread.h"
 #include "lighting/zone_colour.h"
@@ -86,6 +87,10 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   std::string GetUserFolder() const;
   std::string GetDefaultFolder() const;
   std::string GetDefaultDocumentPath() const;
+
+  // A new logic on another HID backend (the simulator); before attaching.
+  // The base has no logic.
+  virtual void UseBackend(hid::HidBackend& backend) { (void)backend; }
 
   // ---- channels: the shell attaches and detaches the device's interfaces -------------
   // The base has no channels: it never connects.
