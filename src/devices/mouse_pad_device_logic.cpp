@@ -1,11 +1,9 @@
 #include "devices/mouse_pad_device_logic.h"
 
+#include "devices/device_profile.h"
 #include "devices/mouse_device_logic.h"
 #include "platform/trace.h"
 #include "profiles/document_paths.h"
-#include "profiles/json_document.h"
-#include "profiles/lighting_documents.h"
-#include "profiles/profile_operations.h"
 
 namespace zintor::devices {
 namespace {
@@ -55,23 +53,10 @@ bool MousePadDeviceLogic::SaveProfile() {
 }
 
 std::string MousePadDeviceLogic::SaveError() const {
-  if (profileId_.empty()) {
-    profiles::ProfileOperations operations(profiles::UserProfileFolder(kMousePadTypeWord));
-    const profiles::ProfileResult opened = operations.Open();
-    return opened.Ok() ? "no profile is selected" : profiles::ProfileResultText(opened);
-  }
-  const std::string& error = profileData_.LastSaveError();
-  return error.empty() ? "the profile document " + CurrentDocumentPath() + " could not be written" : error;
+  return ProfileSaveError(kMousePadTypeWord, profileId_, profileData_, CurrentDocumentPath());
 }
 
-void MousePadDeviceLogic::LoadLighting() {
-  const Json::Value names = profiles::LoadJsonDocument(profiles::DefaultLightNamesPath(),
-                                                       profiles::DocumentKind::LightingConfig, profiles::Links::Follow);
-  modeCodes_.clear();
-  for (const profiles::BuiltInLightMode& mode : profiles::ReadBuiltInLightModes(names, modelIndex_)) {
-    modeCodes_.push_back(static_cast<uint8_t>(mode.value));
-  }
-}
+void MousePadDeviceLogic::LoadLighting() { modeCodes_ = BuiltInModeCodes(modelIndex_); }
 
 void MousePadDeviceLogic::ApplyLighting() { PutPadLighting(profileData_.GetLightInfo(), settingsImage_); }
 

@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <mutex>
-
 #include "devices/mouse_pad_device_logic.h"
 #include "mouse_fixture.h"
+#include "notification_signals.h"
 #include "sim/pad_memory.h"
 #include "sim/sim_mouse_pad.h"
 
@@ -202,27 +200,6 @@ TEST_F(MousePad, TheBatteryBlockSaysCable) {
   EXPECT_FALSE(block->OnReceiver());
   ASSERT_EQ(listener.power.size(), 1u);
 }
-
-// Signals from the notification thread, waited on with a bound.
-class Signals {
- public:
-  std::function<void()> Function() {
-    return [this] {
-      std::lock_guard lock(mutex_);
-      ++count_;
-      wake_.notify_all();
-    };
-  }
-  bool WaitFor(int n) {
-    std::unique_lock lock(mutex_);
-    return wake_.wait_for(lock, std::chrono::seconds(10), [&] { return count_ >= n; });
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  int count_ = 0;
-};
 
 TEST_F(MousePad, OnlyTheRereadCodeStartsTheDeferredRead) {
   Signals signals;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "battery_report.h"
 #include "device_session.h"
 #include "lighting_arguments.h"
 #include "pad_commands.h"
@@ -350,17 +351,7 @@ int RunBattery(Context& context, const std::vector<std::string>& args) {
     std::fprintf(stderr, "zintorctl: battery: the mouse did not answer\n");
     return kExitFailure;
   }
-  if (context.json) {
-    Json::Value root;
-    root["level"] = block->Level();
-    root["chargeState"] = block->ChargeState();
-    root["receiver"] = block->OnReceiver();
-    std::cout << root << '\n';
-    return kExitOk;
-  }
-  std::printf("battery:      %u%%\n", block->Level());
-  std::printf("charge state: %u\n", block->ChargeState());
-  return kExitOk;
+  return PrintBattery(*block, context.json);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "battery_report.h"
 #include "devices/mouse_pad_device_logic.h"
 #include "lighting_arguments.h"
 #include "pad_commands.h"
@@ -122,17 +123,7 @@ int RunPadBattery(Context& context, const MouseInterface& pad) {
     std::fprintf(stderr, "zintorctl: battery: the mouse pad did not answer\n");
     return kExitFailure;
   }
-  if (context.json) {
-    Json::Value root;
-    root["level"] = block->Level();
-    root["chargeState"] = block->ChargeState();
-    root["receiver"] = block->OnReceiver();
-    std::cout << root << '\n';
-    return kExitOk;
-  }
-  std::printf("battery:      %u%%\n", block->Level());
-  std::printf("charge state: %u\n", block->ChargeState());
-  return kExitOk;
+  return PrintBattery(*block, context.json);
 }
 
 }  // namespace zintor::ctl

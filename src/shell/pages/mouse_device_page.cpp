@@ -331,22 +331,12 @@ int CTessarinMouseDevice::WriteSettings(int profile, uint8_t firstByte) {
 
 void CTessarinMouseDevice::LoadLighting() {
   logic_->LoadLighting();
-  modeList_ = lighting::MakeLightModeList(profiles::LoadJsonDocument(profiles::DefaultLightNamesPath(),
-                                                                     profiles::DocumentKind::LightingConfig,
-                                                                     profiles::Links::Follow),
-                                          profiles::LoadJsonDocument(LightingSettingsPath(),
-                                                                     profiles::DocumentKind::LightingConfig),
-                                          profiles::kMouseLightingIndex);
+  modeList_ = LoadModeList(profiles::kMouseLightingIndex);
   if (auto* panel = LightingPanel()) panel->FillModes(modeList_);
 }
 
 std::vector<profiles::LIGHT_EFFECT_STEP> CTessarinMouseDevice::SequenceOf(uint8_t mode) {
-  if (Preview().EffectOfMode(mode) != lighting::PreviewEffect::CustomSequence) return {};
-  // A downloaded effect plays the steps of the effect the panel offers at
-  // that index, not the configuration entry the mode index would name.
-  const lighting::LightMode* listed = modeList_.At(mode);
-  if (listed != nullptr && listed->downloaded) return profiles::LoadLightEffectSteps(listed->guid);
-  return logic_->ProfileData().GetLightEffects();
+  return SequenceForMode(mode, modeList_, logic_->ProfileData().GetLightEffects());
 }
 
 int CTessarinMouseDevice::ApplyLighting() {

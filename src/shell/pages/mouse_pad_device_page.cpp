@@ -1,9 +1,6 @@
 #include "shell/pages/mouse_pad_device_page.h"
 
 #include "lighting/lighting_kind.h"
-#include "profiles/document_paths.h"
-#include "profiles/json_document.h"
-#include "profiles/lighting_documents.h"
 #include "profiles/profile_panel_actions.h"
 #include "shell/panels/light_control_ui.h"
 #include "shell/panels/light_panel_listener.h"
@@ -198,26 +195,17 @@ int CTessarinMousePadDevice::WriteSettings(int profile, uint8_t firstByte) {
 
 void CTessarinMousePadDevice::LoadLighting() {
   logic_->LoadLighting();
-  modeList_ = lighting::MakeLightModeList(profiles::LoadJsonDocument(profiles::DefaultLightNamesPath(),
-                                                                     profiles::DocumentKind::LightingConfig,
-                                                                     profiles::Links::Follow),
-                                          profiles::LoadJsonDocument(LightingSettingsPath(),
-                                                                     profiles::DocumentKind::LightingConfig),
-                                          logic_->GetModelIndex());
+  modeList_ = LoadModeList(logic_->GetModelIndex());
   if (auto* panel = LightingPanel()) panel->FillModes(modeList_);
 }
 
-std::vector<profiles::LIGHT_EFFECT_STEP> CTessarinMousePadDevice::SequenceOf(uint8_t mode) {
-  if (Preview().EffectOfMode(mode) != lighting::PreviewEffect::CustomSequence) return {};
-  const lighting::LightMode* listed = modeList_.At(mode);
-  if (listed != nullptr && listed->downloaded) return profiles::LoadLightEffectSteps(listed->guid);
-  return logic_->ProfileData().GetLightEffects();
-}
 
 int CTessarinMousePadDevice::ApplyLighting() {
   logic_->ApplyLighting();
   const profiles::LIGHT_INFO info = logic_->ProfileData().GetLightInfo();
-  Preview().Apply(info, ZoneRecords(), SequenceOf(info.mode));
+  std::vector<profiles::LIGHT_EFFECT_STEP> sequence =
+      SequenceForMode(info.mode, modeList_, logic_->ProfileData().GetLightEffects());
+  Preview().Apply(info, ZoneRecords(), std::move(sequence));
   if (!PreviewAnimating()) ShowStillLighting();
   return 1;
 }

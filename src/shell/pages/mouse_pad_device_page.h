@@ -93,7 +93,6 @@ class CTessarinMousePadDevice : public CTessarinUSBDevice {
   panels::CLightControlUI* LightingPanel();
   void InitPanels();
   void SwitchToProfile(const std::string& uuid);
-  std::vector<profiles::LIGHT_EFFECT_STEP> SequenceOf(uint8_t mode);
 
   std::unique_ptr<Listener> listener_;
   std::unique_ptr<Panels> panels_;
