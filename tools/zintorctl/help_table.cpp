@@ -152,8 +152,8 @@ std::string UsageText() {
     if (*option.argument != '\0') left = left + ' ' + option.argument;
     AppendColumns(out, "  ", left, option.description);
   }
-  out += "\noptions of a simulated mouse (--sim mouse:battery=42,fault=noreply@3); the simulated mouse pad\n"
-         "takes firmware, battery, charging, state and fault:\n";
+  out += "\noptions of a simulated mouse (--sim mouse:battery=42,fault=noreply@3);\n"
+         "the simulated mouse pad takes firmware, battery, charging, state and fault:\n";
   for (const UsageLine& line : SimulatedMouseOptions()) AppendColumns(out, "  ", line.usage, line.description);
   out += "\ncommands:\n";
   for (const Command& command : Commands()) {
