@@ -2,6 +2,7 @@
 
 #include "devices/device_profile.h"
 #include "devices/mouse_device_logic.h"
+#include "hid/supported_interfaces.h"
 #include "platform/trace.h"
 #include "profiles/document_paths.h"
 
@@ -14,10 +15,20 @@ constexpr int kButtonCycle = 4;
 // The pad's settings element is the first of a settings document's "Device".
 constexpr int kPadDeviceIndex = 0;
 
+// The model index of the pad's row of the presentation table.
+int TableModelIndex() {
+  for (const hid::DeviceModel& model : hid::DeviceModels()) {
+    if (model.family == hid::DeviceFamily::MousePad) {
+      return hid::g_deviceOptionTable.at(static_cast<size_t>(model.presentationRow)).modelIndex;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 MousePadDeviceLogic::MousePadDeviceLogic(hid::HidBackend& backend)
-    : DeviceLogicBase(backend, hid::DeviceFamily::MousePad) {
+    : DeviceLogicBase(backend, hid::DeviceFamily::MousePad), modelIndex_(TableModelIndex()) {
   profileData_.SetDefaultPath(profiles::DefaultDocumentPath(kMousePadTypeWord));
   profileData_.SetDeviceIndex(kPadDeviceIndex);
 }

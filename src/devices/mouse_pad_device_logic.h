@@ -23,7 +23,6 @@
 namespace zintor::devices {
 
 inline constexpr const char* kMousePadTypeWord = "MousePad";
-inline constexpr int kMousePadModelIndex = 2;
 // How long after the pad asks for a re-read the settings are read.
 inline constexpr std::chrono::milliseconds kPadRereadDelay{500};
 
@@ -46,8 +45,9 @@ class MousePadDeviceLogic : public DeviceLogicBase {
   void SetProfileIdSource(std::function<std::string()> source) { profileIdSource_ = std::move(source); }
 
   // ---- parameters, folders and the profile ----------------------------------
-  // The model index chooses the lighting modes; the pad's element of a
-  // settings document is always the first.
+  // The model index chooses the lighting modes (by default the pad's row of
+  // the presentation table); the pad's element of a settings document is
+  // always the first.
   void SetModelIndex(int modelIndex);
   int GetModelIndex() const { return modelIndex_; }
   const std::string& ProfileId() const { return profileId_; }
@@ -95,7 +95,7 @@ class MousePadDeviceLogic : public DeviceLogicBase {
   void OnNotification(uint16_t code, int kind) override;
 
  private:
-  int modelIndex_ = kMousePadModelIndex;
+  int modelIndex_;
   std::string profileId_;
   std::function<std::string()> profileIdSource_;
   MousePadDeviceListener* listener_ = nullptr;

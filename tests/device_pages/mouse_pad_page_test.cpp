@@ -8,6 +8,7 @@
 #include <QTest>
 #include <memory>
 
+#include "hid/supported_interfaces.h"
 #include "profiles/json_document.h"
 #include "shell/pages/mouse_device_page.h"
 #include "shell/pages/mouse_pad_device_page.h"
@@ -48,7 +49,7 @@ class MousePadPage : public ::testing::Test {
     device->SetPageLayoutFile(kLayout);
     device->SetZoneCount(kZones);
     device->SetKeyCount(0);
-    device->SetModelIndex(devices::kMousePadModelIndex);
+    device->SetModelIndex(hid::g_deviceOptionTable[3].modelIndex);
     device->InitPage();
     window->setAttribute(Qt::WA_DontShowOnScreen);
     window->show();
@@ -96,7 +97,10 @@ TEST_F(MousePadPage, APanelChangeReachesThePadsRecordAndTheProfile) {
   EXPECT_EQ(record[0], 2) << "the pad's active profile stays";
   EXPECT_EQ(record[sim::kPadRecordMode], 7);
   EXPECT_EQ(device->Preview().Settings().mode, 7);
-  const Json::Value document = profiles::LoadJsonDocument(device->Logic().CurrentDocumentPath());
+  // The profile panel keeps the pad's profiles in their own folder.
+  const std::string path = device->Logic().CurrentDocumentPath();
+  EXPECT_NE(path.find("/Pyrel Device/MousePad/"), std::string::npos) << path;
+  const Json::Value document = profiles::LoadJsonDocument(path);
   EXPECT_EQ(document["Device"][0]["LightInfo"]["SelectItem"].asInt(), 7);
 }
 

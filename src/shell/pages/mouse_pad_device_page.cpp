@@ -63,6 +63,8 @@ CTessarinMousePadDevice::CTessarinMousePadDevice(QWidget* parent)
   SetTypeWord(kMousePadTypeWord);
   SetPreviewModes(lighting::kPadModeEffects);
   logic_ = std::make_unique<MousePadDeviceLogic>();
+  // Until the shell says otherwise, the pad's own row of the presentation table.
+  CTessarinUSBDevice::SetModelIndex(logic_->GetModelIndex());
   ConnectLogic();
   SetNotifyHandler([this](const ui::Notification& n) { return OnPageEvent(n); });
 }
