@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "devices/mouse_pad_device_logic.h"
+#include "protocol/command_codes.h"
 #include "mouse_fixture.h"
 #include "notification_signals.h"
 #include "sim/pad_memory.h"
@@ -199,6 +200,17 @@ TEST_F(MousePad, TheBatteryBlockSaysCable) {
   EXPECT_EQ(block->ChargeState(), 1);
   EXPECT_FALSE(block->OnReceiver());
   ASSERT_EQ(listener.power.size(), 1u);
+  EXPECT_EQ(Heads(), (std::vector<Sent>{{protocol::kCmdReadStatus, 6, 0}})) << "one read, no link check";
+}
+
+TEST_F(MousePad, AModeCodeThePadAloneKnowsGoesBackAsItCame) {
+  Connect();
+  const uint8_t unknown = 0x55;
+  pad->WriteSettingsMemory(sim::kPadRecordMode, std::span(&unknown, 1));
+  ASSERT_TRUE(logic.ReadSettings().Ok());
+  EXPECT_EQ(logic.SettingsImage()[devices::pad_record::kLightMode], 0x55);
+  ASSERT_TRUE(logic.WriteSettings(0).Ok());
+  EXPECT_EQ(pad->Record(0)[sim::kPadRecordMode], 0x55);
 }
 
 TEST_F(MousePad, OnlyTheRereadCodeStartsTheDeferredRead) {
