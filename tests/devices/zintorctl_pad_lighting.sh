@@ -41,4 +41,12 @@ for bad in "lighting" "lighting Sparkle" "lighting 9" "lighting wave --speed 5" 
   [[ -n "$message" ]] || { echo "set $bad: no message"; exit 1; }
 done
 [[ "$(run read-memory 0 34)" == "$before" ]] || { echo "a refused change reached the pad"; exit 1; }
+
+# A profile that cannot be saved sends nothing, and says why.
+chmod a-w "${documents[0]}"
+status=0; message=$(run set lighting steady 2>&1 >/dev/null) || status=$?
+chmod u+w "${documents[0]}"
+[[ $status == 1 ]] || { echo "unsaved: status $status"; exit 1; }
+grep -q 'nothing was sent to the mouse pad: .*read-only' <<<"$message" || { echo "$message"; exit 1; }
+[[ "$(run read-memory 0 34)" == "$before" ]] || { echo "an unsaved change reached the pad"; exit 1; }
 echo ok

@@ -23,7 +23,10 @@ using devices::MousePadDeviceLogic;
 namespace pad_record = devices::pad_record;
 
 int Failure(const char* commandName, const DeviceResult& result) {
-  std::fprintf(stderr, "zintorctl: %s: %s\n", commandName, result.Describe().c_str());
+  const std::string why = result.notSaved.empty()
+                              ? result.Describe()
+                              : "nothing was sent to the mouse pad: the profile could not be saved: " + result.notSaved;
+  std::fprintf(stderr, "zintorctl: %s: %s\n", commandName, why.c_str());
   return kExitFailure;
 }
 
