@@ -1329,7 +1329,7 @@
     </message>
     <message id="mousepad_tishi_text">
         <source>The pad's 15 lighting zones show its lighting effect.</source>
-        <translation>Die 15 Leuchtzonen des Mauspads zeigen seinen Lichteffekt.</translation>
+        <translation>Die 15 Leuchtzonen zeigen den Lichteffekt.</translation>
     </message>
     <message id="ms_device_name_text">
         <source>Mouse</source>
