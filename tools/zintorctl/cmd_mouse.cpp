@@ -19,6 +19,7 @@
 #include "battery_report.h"
 #include "device_session.h"
 #include "lighting_arguments.h"
+#include "mouse_session.h"
 #include "pad_commands.h"
 #include "devices/mouse_device_logic.h"
 #include "lighting/light_info_rules.h"
@@ -39,48 +40,10 @@ constexpr int kMaxOptionChoice = 1;            // lift-off, angle snapping and d
 constexpr int kMaxSleepMinutes = 256;
 constexpr int kMaxTypedDpi = 999999999;  // what ParseNumber reads (9 digits)
 
-
-
-
 int Usage(const char* message) {
   std::fprintf(stderr, "zintorctl: %s\n", message);
   return kExitUsage;
 }
-
-int Failure(const char* commandName, const DeviceResult& result) {
-  std::fprintf(stderr, "zintorctl: %s: %s\n", commandName, result.Describe().c_str());
-  return kExitFailure;
-}
-
-// The mouse opened and read as the page reads it when it connects.
-class MouseSession {
- public:
-  explicit MouseSession(Context& context) : context_(context), logic_(*context.backend) {}
-
-  bool Open(const char* commandName, const MouseInterface& mouse) {
-    if (!logic_.AttachCommand(mouse.path, mouse.receiver)) {
-      std::fprintf(stderr, "zintorctl: %s: cannot open %s\n", commandName, mouse.path.c_str());
-      return false;
-    }
-    return true;
-  }
-
-  // Information, key tables, profile document and settings record.
-  bool Read(const char* commandName) {
-    const DeviceResult result = logic_.OnConnected();
-    if (!result.Ok()) {
-      Failure(commandName, result);
-      return false;
-    }
-    return true;
-  }
-
-  MouseDeviceLogic& Logic() { return logic_; }
-
- private:
-  Context& context_;
-  MouseDeviceLogic logic_;
-};
 
 void PrintSettings(MouseDeviceLogic& logic, bool json) {
   const MouseSettings& s = logic.LastRead();
@@ -137,7 +100,7 @@ void PrintSettings(MouseDeviceLogic& logic, bool json) {
 
 int RunSettings(Context& context, const std::vector<std::string>& args) {
   if (!args.empty()) return Usage("settings takes no arguments");
-  const std::optional<MouseInterface> found = FindMouseCommandInterface(context, "settings");
+  const std::optional<MouseInterface> found = FindCommandInterface(context, "settings");
   if (!found) return kExitFailure;
   if (found->family == hid::DeviceFamily::MousePad) return RunPadSettings(context, *found);
   MouseSession session(context);
@@ -253,18 +216,12 @@ int Outcome(MouseDeviceLogic& logic, const DeviceResult& result) {
   }
   if (!result.Ok()) {
     if (result.readBack) std::fprintf(stderr, "zintorctl: set: the mouse's settings were read back as they are\n");
-    return Failure("set", result);
+    return ReportDeviceFailure("set", result);
   }
   return kExitOk;
 }
 
 // ---- set lighting ------------------------------------------------------------
-
-
-
-
-
-
 
 int RunSetLighting(Context& context, const MouseInterface& found, const std::vector<std::string>& args) {
   const lighting::LightModeList modes =
@@ -288,7 +245,7 @@ int RunSet(Context& context, const std::vector<std::string>& args) {
   std::string problem;
   const std::optional<Change> change = lighting ? std::nullopt : ParseChange(args, &problem);
   if (!lighting && !change) return SetUsage(problem);
-  const std::optional<MouseInterface> found = FindMouseCommandInterface(context, "set");
+  const std::optional<MouseInterface> found = FindCommandInterface(context, "set");
   if (!found) return kExitFailure;
   if (found->family == hid::DeviceFamily::MousePad) {
     if (!lighting) return SetUsage("the mouse pad has no setting '" + args[0] + "'; it takes set lighting");
@@ -335,7 +292,7 @@ int RunSet(Context& context, const std::vector<std::string>& args) {
 
 int RunBattery(Context& context, const std::vector<std::string>& args) {
   if (!args.empty()) return Usage("battery takes no arguments");
-  const std::optional<MouseInterface> found = FindMouseCommandInterface(context, "battery");
+  const std::optional<MouseInterface> found = FindCommandInterface(context, "battery");
   if (!found) return kExitFailure;
   if (found->family == hid::DeviceFamily::MousePad) return RunPadBattery(context, *found);
   MouseSession session(context);
