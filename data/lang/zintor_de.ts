@@ -1491,6 +1491,18 @@
         <source>Move up</source>
         <translation>Nach oben bewegen</translation>
     </message>
+    <message id="mousepad_about_text">
+        <source>Illuminated mouse pad</source>
+        <translation>Beleuchtetes Mauspad</translation>
+    </message>
+    <message id="mousepad_lighting_only_text">
+        <source>The mouse pad has no buttons, macros or sensor settings: its lighting is on the Lighting tab.</source>
+        <translation>Das Mauspad hat keine Tasten, Makros oder Sensoreinstellungen: Seine Beleuchtung finden Sie auf der Registerkarte Beleuchtung.</translation>
+    </message>
+    <message id="mousepad_tishi_text">
+        <source>The pad's 15 lighting zones show its lighting effect.</source>
+        <translation>Die 15 Leuchtzonen zeigen den Lichteffekt.</translation>
+    </message>
     <message id="ms_device_name_text">
         <source>Mouse</source>
         <translation>Maus</translation>

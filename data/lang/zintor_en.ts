@@ -1491,6 +1491,18 @@
         <source>Move up</source>
         <translation>Move up</translation>
     </message>
+    <message id="mousepad_about_text">
+        <source>Illuminated mouse pad</source>
+        <translation>Illuminated mouse pad</translation>
+    </message>
+    <message id="mousepad_lighting_only_text">
+        <source>The mouse pad has no buttons, macros or sensor settings: its lighting is on the Lighting tab.</source>
+        <translation>The mouse pad has no buttons, macros or sensor settings: its lighting is on the Lighting tab.</translation>
+    </message>
+    <message id="mousepad_tishi_text">
+        <source>The pad's 15 lighting zones show its lighting effect.</source>
+        <translation>The pad's 15 lighting zones show its lighting effect.</translation>
+    </message>
     <message id="ms_device_name_text">
         <source>Mouse</source>
         <translation>Mouse</translation>

@@ -1491,6 +1491,18 @@
         <source>Move up</source>
         <translation>向上移动</translation>
     </message>
+    <message id="mousepad_about_text">
+        <source>Illuminated mouse pad</source>
+        <translation>发光鼠标垫</translation>
+    </message>
+    <message id="mousepad_lighting_only_text">
+        <source>The mouse pad has no buttons, macros or sensor settings: its lighting is on the Lighting tab.</source>
+        <translation>鼠标垫没有按键、宏或传感器设置：其灯光在“灯光”选项卡中设置。</translation>
+    </message>
+    <message id="mousepad_tishi_text">
+        <source>The pad's 15 lighting zones show its lighting effect.</source>
+        <translation>鼠标垫的 15 个灯光区域显示其灯光效果。</translation>
+    </message>
     <message id="ms_device_name_text">
         <source>Mouse</source>
         <translation>鼠标</translation>

@@ -135,6 +135,7 @@ void LightingPreview::RestartEffect() {
   flashOn_ = false;
   lastToggleMs_ = 0;
   ticks_ = 0;
+  padSteps_ = 0;
   sequenceState_ = {};
 }
 
@@ -147,6 +148,11 @@ void LightingPreview::ResetTicks(uint64_t nowMs) {
   ticks_ = 0;
 }
 
+void LightingPreview::SetTickEveryRound(bool everyRound) {
+  std::lock_guard zone(zoneLock_);
+  tickEveryRound_ = everyRound;
+}
+
 void LightingPreview::Round(uint64_t nowMs) {
   std::lock_guard zone(zoneLock_);
   if (!ticking_) {
@@ -154,7 +160,7 @@ void LightingPreview::Round(uint64_t nowMs) {
     lastTickMs_ = nowMs;
   }
   bool counted = false;
-  if (nowMs > lastTickMs_ + 1) {
+  if (tickEveryRound_ || nowMs > lastTickMs_ + 1) {
     lastTickMs_ = nowMs;
     counted = true;
     if (ticks_ < UINT32_MAX) ++ticks_;

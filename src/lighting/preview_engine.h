@@ -42,6 +42,9 @@ enum class PreviewEffect : uint8_t {
   Flashing,
   Reactive,
   FourColourFlashing,
+  PadWave,          // the pad's zones, 7 rainbow entries apart
+  PadGroupRipple,   // pulses along the pad's seven pairs of zones
+  PadReactiveWave,  // pulses along the pad's zones one by one
 };
 
 // The mouse's built-in modes. The audio-reactive mode 11 and every mode past
@@ -51,6 +54,14 @@ inline constexpr std::array<PreviewEffect, 12> kMouseModeEffects = {
     PreviewEffect::Spectrum, PreviewEffect::Ripple,             PreviewEffect::FourColourBreathing,
     PreviewEffect::Off,      PreviewEffect::CustomSequence,     PreviewEffect::Flashing,
     PreviewEffect::Reactive, PreviewEffect::FourColourFlashing, PreviewEffect::CustomSequence,
+};
+
+// The mouse pad's modes 0 to 8. Mode 5 and every mode past the table play
+// the custom sequence.
+inline constexpr std::array<PreviewEffect, 9> kPadModeEffects = {
+    PreviewEffect::PadWave,  PreviewEffect::Spectrum,       PreviewEffect::Breathing,
+    PreviewEffect::Steady,   PreviewEffect::Flashing,       PreviewEffect::CustomSequence,
+    PreviewEffect::PadReactiveWave, PreviewEffect::PadGroupRipple, PreviewEffect::Off,
 };
 
 // The effect settings of a lighting record, made safe to use: brightness and
@@ -112,6 +123,9 @@ class LightingPreview {
 
   // Restarts the tick counter at `nowMs`.
   void ResetTicks(uint64_t nowMs);
+  // Every round counts a tick, whatever the clock says (the mouse pad's
+  // thread counts its passes); by default a tick needs the clock to move.
+  void SetTickEveryRound(bool everyRound);
   // One round of the preview thread: counts a tick whenever the clock has
   // moved by more than 1 ms since the last one, steps the effect when the
   // ticks reach its speed (the custom sequence every round), then applies the
@@ -163,6 +177,9 @@ class LightingPreview {
   void Wave();
   void Ripple();
   void React();
+  void PadWave();
+  // The pad's ripples: seven groups of two zones, or every zone alone.
+  void PadRipple(bool perZone);
   void SequenceRound(uint64_t nowMs, bool counted);
   void SequenceStep(const profiles::LIGHT_EFFECT_STEP& entry, uint64_t nowMs);
   void Publish();
@@ -181,6 +198,8 @@ class LightingPreview {
   bool flashOn_ = false;
   uint64_t lastToggleMs_ = 0;
   bool ticking_ = false;
+  bool tickEveryRound_ = false;
+  uint32_t padSteps_ = 0;  // the pad's ripples seed on every second step
   uint64_t lastTickMs_ = 0;
   uint32_t ticks_ = 0;
   std::vector<uint8_t> levels_;      // reactive levels: per zone, and per ripple ring position

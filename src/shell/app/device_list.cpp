@@ -9,6 +9,7 @@
 
 #include "shell/pages/device_page.h"
 #include "shell/pages/mouse_device_page.h"
+#include "shell/pages/mouse_pad_device_page.h"
 #include "hid/supported_interfaces.h"
 #include "lighting/lighting_kind.h"
 #include "platform/trace.h"
@@ -128,8 +129,13 @@ bool CMainWnd::AddSelectorItem(Family family, int slotIndex, uint16_t role) {
 
   devices::CTessarinUSBDevice* page = device.release();
   page->BindContext(&Context());
+  page->UseBackend(Backend());
+  if (auto* pad = dynamic_cast<devices::CTessarinMousePadDevice*>(page)) {
+    pad->SetShellEvents({.applySameMode = [this, pad] {
+      ApplySameMode(pad->Logic().ProfileData().GetLightInfo(), lighting::kMousePadLightingKind);
+    }});
+  }
   if (auto* mouse = dynamic_cast<devices::CTessarinMouseDevice*>(page)) {
-    mouse->UseBackend(Backend());
     mouse->SetLogoZone(pageRow.logoZone);
     devices::MouseShellEvents events;
     events.noDeviceHint = [this] { UpdateNoDeviceHint(); };

@@ -66,7 +66,7 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
 
   // A new logic on another HID backend (the simulator); before attaching.
   // A running preview thread is stopped.
-  void UseBackend(hid::HidBackend& backend);
+  void UseBackend(hid::HidBackend& backend) override;
   MouseDeviceLogic& Logic() { return *logic_; }
   void SetShellEvents(MouseShellEvents events) { shellEvents_ = std::move(events); }
 
@@ -176,7 +176,7 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   lighting::LightModeList modeList_;
 };
 
-// Registers "TessarinUSBDevice", "TessarinMouseDevice" and "CDPIEditUI" with
+// Registers "TessarinUSBDevice", "TessarinMouseDevice", "TessarinMousePadDevice" and "CDPIEditUI" with
 // the layouts' factory, and the panels the page holds.
 void RegisterDeviceControls(ui::ControlFactory& factory);
 
