@@ -20,6 +20,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -152,7 +153,12 @@ class HttpsTestServer {
 
   void SetRoute(const std::string& path, Route route) {
     std::lock_guard lock(mutex_);
-    routes_[path] = std::move(route);
+    routes_[path] = [route](const RecordedRequest&) { return route; };
+  }
+  // The answer at `path` depends on the request (runs on a connection's thread).
+  void SetHandler(const std::string& path, std::function<Route(const RecordedRequest&)> handler) {
+    std::lock_guard lock(mutex_);
+    routes_[path] = std::move(handler);
   }
   std::vector<RecordedRequest> Requests() const {
     std::lock_guard lock(mutex_);
@@ -217,7 +223,7 @@ class HttpsTestServer {
         std::lock_guard lock(mutex_);
         requests_.push_back(request);
         const auto found = routes_.find(request.path);
-        route = found != routes_.end() ? found->second : Route{404, "not found"};
+        route = found != routes_.end() ? found->second(request) : Route{404, "not found"};
       }
       Answer(ssl, fd, route);
     }
@@ -254,7 +260,7 @@ class HttpsTestServer {
   std::thread acceptor_;
   std::vector<std::thread> connections_;  // touched by the acceptor only until it is joined
   mutable std::mutex mutex_;
-  std::map<std::string, Route> routes_;
+  std::map<std::string, std::function<Route(const RecordedRequest&)>> routes_;
   std::vector<RecordedRequest> requests_;
   std::atomic<int> ended_{0};
 };

@@ -31,7 +31,7 @@ DeviceSession::~DeviceSession() {
 std::optional<MouseInterface> FindMouseCommandInterface(Context& context, const char* commandName) {
   hid::DeviceDiscovery discovery(*context.backend);
   if (!discovery.DiscoverOnce(nullptr)) {
-    std::fprintf(stderr, "zintorctl: %s: the HID interfaces could not be listed\n", commandName);
+    if (commandName != nullptr) std::fprintf(stderr, "zintorctl: %s: the HID interfaces could not be listed\n", commandName);
     return std::nullopt;
   }
   for (const int index : kMouseCommandSlots) {
@@ -39,7 +39,7 @@ std::optional<MouseInterface> FindMouseCommandInterface(Context& context, const 
     if (slot.connected != 1) continue;
     return MouseInterface{slot.path, slot.kind == hid::kKindMouseReceiver};
   }
-  std::fprintf(stderr, "zintorctl: %s: no mouse found (try --sim mouse)\n", commandName);
+  if (commandName != nullptr) std::fprintf(stderr, "zintorctl: %s: no mouse found (try --sim mouse)\n", commandName);
   return std::nullopt;
 }
 

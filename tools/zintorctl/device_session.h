@@ -23,7 +23,8 @@ struct ExchangeResult {
 };
 
 // The first bound command interface of the mouse: its path and whether it is
-// a receiver's. Nothing, with a message on standard error, when there is none.
+// a receiver's. Nothing, with a message on standard error, when there is none
+// (no message when `commandName` is null: a mouse is welcome, not needed).
 struct MouseInterface {
   std::string path;
   bool receiver = false;
