@@ -187,6 +187,18 @@
         <source>Double-click speed</source>
         <translation>双击速度</translation>
     </message>
+    <message id="DownloadIngText">
+        <source>Downloading</source>
+        <translation>正在下载</translation>
+    </message>
+    <message id="DownloadOkText">
+        <source>Downloaded</source>
+        <translation>已下载</translation>
+    </message>
+    <message id="DownloadWaitText">
+        <source>Waiting to download</source>
+        <translation>等待下载</translation>
+    </message>
     <message id="dpi_stages_text">
         <source>DPI stages</source>
         <translation>DPI 档位</translation>
@@ -243,6 +255,10 @@
         <source>Four-colour flashing</source>
         <translation>四色闪烁</translation>
     </message>
+    <message id="GetUpdateInfoText">
+        <source>Asking the update service…</source>
+        <translation>正在查询更新服务…</translation>
+    </message>
     <message id="Group ripple">
         <source>Group ripple</source>
         <translation>群组涟漪</translation>
@@ -267,6 +283,10 @@
         <source>Mouse pad</source>
         <translation>鼠标垫</translation>
     </message>
+    <message id="HaveUpdateInfoText">
+        <source>Updates are available</source>
+        <translation>有可用的更新</translation>
+    </message>
     <message id="hd_device_name_text">
         <source>Headset</source>
         <translation>耳机</translation>
@@ -282,6 +302,10 @@
     <message id="hub_device_name_text">
         <source>Hub</source>
         <translation>扩展坞</translation>
+    </message>
+    <message id="ISUpdateINGText">
+        <source>Updating…</source>
+        <translation>正在更新…</translation>
     </message>
     <message id="kb_device_name_text">
         <source>Keyboard</source>
@@ -883,6 +907,10 @@
         <source>Laser</source>
         <translation>激光</translation>
     </message>
+    <message id="LessUpdateText">
+        <source>Not checked</source>
+        <translation>未检查</translation>
+    </message>
     <message id="lift_off_distance_text">
         <source>Lift-off distance</source>
         <translation>静默高度</translation>
@@ -1323,6 +1351,10 @@
         <source>Mouse</source>
         <translation>鼠标</translation>
     </message>
+    <message id="NeedUpdateText">
+        <source>Update available</source>
+        <translation>有可用更新</translation>
+    </message>
     <message id="Neon">
         <source>Neon</source>
         <translation>霓虹</translation>
@@ -1338,6 +1370,10 @@
     <message id="None">
         <source>None</source>
         <translation>无</translation>
+    </message>
+    <message id="NoUpdateInfoText">
+        <source>The update service could not be reached</source>
+        <translation>无法连接更新服务</translation>
     </message>
     <message id="Off">
         <source>Off</source>
@@ -1479,6 +1515,10 @@
         <source>Sensor</source>
         <translation>传感器</translation>
     </message>
+    <message id="settings_title_text">
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
     <message id="seven_colours_text">
         <source>Seven colours</source>
         <translation>七彩</translation>
@@ -1578,6 +1618,38 @@
     <message id="unknow_device_name_text">
         <source>Device</source>
         <translation>设备</translation>
+    </message>
+    <message id="update_confirm_text">
+        <source>The chosen updates are downloaded and installed. Keep the devices connected until they are done.</source>
+        <translation>将下载并安装所选更新。完成之前请保持设备连接。</translation>
+    </message>
+    <message id="update_failed_text">
+        <source>Update failed!</source>
+        <translation>更新失败！</translation>
+    </message>
+    <message id="update_now_text">
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message id="update_page_text">
+        <source>Updates</source>
+        <translation>更新</translation>
+    </message>
+    <message id="UpdateFailText">
+        <source>Update failed</source>
+        <translation>更新失败</translation>
+    </message>
+    <message id="UpdateIngText">
+        <source>Updating</source>
+        <translation>正在更新</translation>
+    </message>
+    <message id="UpdateNotConfiguredText">
+        <source>Updates are not configured (zintorctl update service URL sets the service)</source>
+        <translation>未配置更新（用 zintorctl update service URL 设置更新服务）</translation>
+    </message>
+    <message id="UpdateOkText">
+        <source>Up to date</source>
+        <translation>已是最新</translation>
     </message>
     <message id="Wave">
         <source>Wave</source>

@@ -112,12 +112,14 @@ bool UpdateSession::WaitFor(std::unique_lock<std::mutex>& lock, std::chrono::mil
 void UpdateSession::CheckWorker() {
   {
     std::lock_guard lock(mutex_);
-    state_.pageStatus = settings_.serviceAddress.empty() ? kPageNotConfigured : kPageAsking;
+    const bool configured = !settings_.serviceAddress.empty();
+    state_.pageStatus = configured ? kPageAsking : kPageNotConfigured;
     for (const UPDATE_ITEM& item : items_) {
       UpdateEntry entry;
-      entry.name = item.IsProgram() ? kProgramEntryName : item.displayName;
+      entry.name = item.IsProgram() && configured ? kProgramEntryName : item.displayName;
       entry.oldRev = CurrentVersionText(item);
-      entry.status = kEntryUpToDate;
+      // Nothing will be asked without a service: the entry is not "up to date".
+      entry.status = configured ? kEntryUpToDate : kEntryNotApplicable;
       state_.entries.push_back(entry);
     }
   }
@@ -212,7 +214,8 @@ void UpdateSession::Confirm() {
 bool UpdateSession::CloseAllowed() const {
   std::lock_guard lock(mutex_);
   return std::all_of(state_.entries.begin(), state_.entries.end(), [](const UpdateEntry& entry) {
-    return Offered(entry.status) || entry.status == kEntryUpToDate || entry.status == kEntryFailed;
+    return Offered(entry.status) || entry.status == kEntryUpToDate || entry.status == kEntryFailed ||
+           entry.status == kEntryNotApplicable;
   });
 }
 

@@ -135,7 +135,8 @@ TEST_F(UpdateSessionTest, WithoutAServiceNothingIsAsked) {
   session->Start();
   session->Stop();
   EXPECT_EQ(session->State().pageStatus, kPageNotConfigured);
-  EXPECT_EQ(session->State().entries.size(), 1u);
+  ASSERT_EQ(session->State().entries.size(), 1u);
+  EXPECT_EQ(session->State().entries[0].status, kEntryNotApplicable) << "nothing was asked, so nothing is up to date";
   EXPECT_EQ(server->Requests().size(), before);
 }
 
@@ -158,6 +159,7 @@ TEST_F(UpdateSessionTest, ChosenFirmwareIsDownloadedRunAndHeardFromItsOwnUpdater
   session->Confirm();
   ASSERT_TRUE(AwaitEntry(0, kEntryInstalling));
   ASSERT_TRUE(Await([&](const UpdatePageState&) { return session->UpdaterPid() != 0; }));
+  ASSERT_TRUE(Await([&](const UpdatePageState&) { return testing::ReadFile(started) == "started\n"; }));
   struct stat info {};
   ASSERT_EQ(stat((folder / "private/UpdateData").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0700u);

@@ -279,6 +279,8 @@ void CMainWnd::OnMenuCommand(const QString& item) {
     Exit();
   } else if (Is(item, "about_menu")) {
     OpenAbout();
+  } else if (Is(item, "setwnd_menu")) {
+    OpenSettings(true);
   }
 }
 

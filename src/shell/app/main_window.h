@@ -29,6 +29,7 @@
 #include "shell/bus/message_ids.h"
 #include "shell/ui/tray_icon.h"
 #include "shell/ui/window.h"
+#include "update/update_items.h"
 
 class QMenu;
 
@@ -177,6 +178,16 @@ class CMainWnd : public ui::Window, public ItemHost, public settings::ReceiverIm
   enum class AuxSlot { Settings, About, Palette, AudioStyles };
   ui::Window* AuxWindow(AuxSlot slot) const;
   void OpenAbout();
+  // The settings window with its update page, centred or under "setbtn";
+  // nothing while it is open.
+  void OpenSettings(bool centred);
+  // What the update page asks about: the program and the connected devices.
+  std::vector<update::UPDATE_ITEM> BuildUpdateItems();
+  // WM_CLEAR_UPDATE_BADGE: the check found everything up to date.
+  void ClearUpdateBadge();
+  // MSG_FORWARD_SETTINGS from an updater program (`sender` its process, 0
+  // when unknown), handed to the settings window.
+  void OnUpdaterReport(quint32 code, qint32 value, qint64 sender);
   // Their content arrives with their own windows; until then these open nothing.
   void OpenPalette(int stage);
   void OpenAudioLightStyles();
