@@ -402,6 +402,9 @@ void CMainWnd::OnBusMessage(bus::Message message, quint32 wParam, qint32 lParam)
     case bus::Message::LightControl:
       if (wParam == 1) SetLightingControl(lParam != 0);
       break;
+    case bus::Message::ForwardSettings:
+      OnUpdaterReport(wParam, lParam, bus_ ? bus_->DeliveringSenderPid() : 0);
+      break;
     default: break;
   }
 }
