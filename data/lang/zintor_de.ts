@@ -1227,6 +1227,10 @@
         <source>Delete this profile? This cannot be undone.</source>
         <translation>Dieses Profil löschen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
+    <message id="message_text_30">
+        <source>The mouse's firmware is older than this program supports. Update it now? Cancel closes the program.</source>
+        <translation>Die Firmware der Maus ist älter, als dieses Programm unterstützt. Jetzt aktualisieren? Abbrechen beendet das Programm.</translation>
+    </message>
     <message id="message_text_4">
         <source>Delete this macro? Buttons that play it go back to what they did before.</source>
         <translation>Dieses Makro löschen? Tasten, die es abspielen, tun wieder, was sie vorher taten.</translation>
@@ -1610,6 +1614,10 @@
     <message id="system_wake_up">
         <source>Wake up</source>
         <translation>Aufwecken</translation>
+    </message>
+    <message id="tips_text">
+        <source>Note</source>
+        <translation>Hinweis</translation>
     </message>
     <message id="Trail">
         <source>Trail</source>

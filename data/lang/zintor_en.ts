@@ -1227,6 +1227,10 @@
         <source>Delete this profile? This cannot be undone.</source>
         <translation>Delete this profile? This cannot be undone.</translation>
     </message>
+    <message id="message_text_30">
+        <source>The mouse's firmware is older than this program supports. Update it now? Cancel closes the program.</source>
+        <translation>The mouse's firmware is older than this program supports. Update it now? Cancel closes the program.</translation>
+    </message>
     <message id="message_text_4">
         <source>Delete this macro? Buttons that play it go back to what they did before.</source>
         <translation>Delete this macro? Buttons that play it go back to what they did before.</translation>
@@ -1610,6 +1614,10 @@
     <message id="system_wake_up">
         <source>Wake up</source>
         <translation>Wake up</translation>
+    </message>
+    <message id="tips_text">
+        <source>Note</source>
+        <translation>Note</translation>
     </message>
     <message id="Trail">
         <source>Trail</source>

@@ -1227,6 +1227,10 @@
         <source>Delete this profile? This cannot be undone.</source>
         <translation>删除此配置文件？此操作无法撤销。</translation>
     </message>
+    <message id="message_text_30">
+        <source>The mouse's firmware is older than this program supports. Update it now? Cancel closes the program.</source>
+        <translation>鼠标固件版本过旧，本程序不支持。现在更新吗？取消将关闭程序。</translation>
+    </message>
     <message id="message_text_4">
         <source>Delete this macro? Buttons that play it go back to what they did before.</source>
         <translation>删除此宏？播放此宏的按键将恢复原来的功能。</translation>
@@ -1610,6 +1614,10 @@
     <message id="system_wake_up">
         <source>Wake up</source>
         <translation>唤醒</translation>
+    </message>
+    <message id="tips_text">
+        <source>Note</source>
+        <translation>提示</translation>
     </message>
     <message id="Trail">
         <source>Trail</source>

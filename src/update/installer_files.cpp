@@ -71,12 +71,19 @@ std::optional<pid_t> StartInstaller(const std::string& path, const std::string& 
   close(fd);
   if (!usable) return fail(path + " is not an installer of ours");
   if (!executable) return fail(path + " cannot be made executable: " + std::strerror(errno));
+  return StartProgram(path, argument, why);
+}
+
+std::optional<pid_t> StartProgram(const std::string& path, const std::string& argument, std::string* why) {
   std::vector<char*> argv{const_cast<char*>(path.c_str())};
   if (!argument.empty()) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   pid_t pid = 0;
   const int error = posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ);
-  if (error != 0) return fail(path + " could not be started: " + std::strerror(error));
+  if (error != 0) {
+    if (why != nullptr) *why = path + " could not be started: " + std::strerror(error);
+    return std::nullopt;
+  }
   return pid;
 }
 

@@ -27,4 +27,8 @@ std::string InstallerPath(const std::string& folder, const std::string& displayN
 // `argument` when it is not empty; its pid, or nothing with the reason.
 std::optional<pid_t> StartInstaller(const std::string& path, const std::string& argument, std::string* why);
 
+// Starts the program at `path` as it is (no shell), with `argument` when it
+// is not empty; its pid, or nothing with the reason.
+std::optional<pid_t> StartProgram(const std::string& path, const std::string& argument, std::string* why);
+
 }  // namespace zintor::update

@@ -67,6 +67,8 @@ struct MainWindowOptions {
   // A language for this start only (zintor --lang): applied in place of the
   // stored choice and not stored. -1: the stored choice.
   int startLanguage = -1;
+  // Where the firmware updaters are (empty: "Update/" beside the program).
+  std::string updaterFolder;
 };
 
 // WM_LANGUAGE_CHANGED: a language was chosen (to the main window) or applied
@@ -188,6 +190,9 @@ class CMainWnd : public ui::Window, public ItemHost, public settings::ReceiverIm
   // MSG_FORWARD_SETTINGS from an updater program (`sender` its process, 0
   // when unknown), handed to the settings window.
   void OnUpdaterReport(quint32 code, qint32 value, qint64 sender);
+  // WM_UPDATE_PROMPT: a mouse's firmware version. One older than the oldest
+  // supported is updated at once, or the program ends.
+  void OnUpdatePrompt(uint16_t productId, uint16_t version);
   // Their content arrives with their own windows; until then these open nothing.
   void OpenPalette(int stage);
   void OpenAudioLightStyles();

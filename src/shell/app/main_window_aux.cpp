@@ -2,6 +2,8 @@
 // the stored choice and its application, and the about, palette, audio
 // lighting style and settings windows' slots.
 
+#include <unistd.h>
+
 #include <QPointer>
 
 #include "platform/trace.h"
@@ -9,11 +11,13 @@
 #include "shell/app/main_window.h"
 #include "platform/folders.h"
 #include "shell/dialogs/about_wnd.h"
+#include "shell/dialogs/msg_wnd.h"
 #include "shell/dialogs/set_wnd.h"
 #include "shell/dialogs/skin_frame.h"
 #include "shell/language/interface_language.h"
 #include "shell/pages/device_page.h"
 #include "shell/ui/ui_context.h"
+#include "update/forced_update.h"
 #include "update/installed_version.h"
 #include "update/installer_files.h"
 
@@ -129,6 +133,34 @@ void CMainWnd::OnUpdaterReport(quint32 code, qint32 value, qint64 sender) {
   if (auto* settings = dynamic_cast<dialogs::CSetWnd*>(AuxWindow(AuxSlot::Settings))) {
     settings->OnUpdaterReport(static_cast<int>(code), value, static_cast<pid_t>(sender));
   }
+}
+
+void CMainWnd::OnUpdatePrompt(uint16_t productId, uint16_t version) {
+  // Only in the first language of the list.
+  if (currentLanguage_ != 0) return;
+  const std::optional<std::string> updater = update::ForcedUpdaterName(productId, version);
+  if (!updater) {
+    deviceShown_ = true;
+    return;
+  }
+  const std::string folder = options_.updaterFolder.empty() ? update::UpdaterFolder() : options_.updaterFolder;
+  const std::string path = folder + *updater;
+  if (access(path.c_str(), X_OK) != 0) {
+    // Nothing to offer: the device works, without its battery display.
+    trace::Printf("main window: firmware %04x needs %s, which is not installed", version, path.c_str());
+    return;
+  }
+  deviceShown_ = false;
+  if (ui::Control* hint = FindControl(QStringLiteral("No_device_Link"))) hint->SetVisible(true);
+  const int answer = dialogs::ShowMessage(Context(), this, QStringLiteral("tips_text"),
+                                          QStringLiteral("message_text_30"), Scale(), true,
+                                          static_cast<int>(dialogs::MessageButtons::ConfirmAndCancel));
+  if (answer != 1) {
+    Exit();
+    return;
+  }
+  std::string why;
+  if (!update::StartProgram(path, update::kForcedUpdateArgument, &why)) trace::Printf("main window: %s", why.c_str());
 }
 
 void CMainWnd::OpenPalette(int stage) {
