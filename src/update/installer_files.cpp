@@ -39,7 +39,10 @@ bool PrepareInstallerFolder(const std::string& folder, std::string* why) {
   if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
     return fail(folder + " could not be made: " + std::strerror(errno));
   }
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  // Without its final '/': a trailing slash would make open follow a link.
+  std::string bare = folder;
+  while (bare.size() > 1 && bare.back() == '/') bare.pop_back();
+  const int fd = open(bare.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return fail(folder + " is not a folder of ours: " + std::strerror(errno));
   struct stat info {};
   const bool ours = fstat(fd, &info) == 0 && info.st_uid == geteuid();
