@@ -239,6 +239,18 @@
         <source>Double-click speed</source>
         <translation>Doppelklickgeschwindigkeit</translation>
     </message>
+    <message id="DownloadIngText">
+        <source>Downloading</source>
+        <translation>Wird heruntergeladen</translation>
+    </message>
+    <message id="DownloadOkText">
+        <source>Downloaded</source>
+        <translation>Heruntergeladen</translation>
+    </message>
+    <message id="DownloadWaitText">
+        <source>Waiting to download</source>
+        <translation>Wartet auf Download</translation>
+    </message>
     <message id="dpi_stages_text">
         <source>DPI stages</source>
         <translation>DPI-Stufen</translation>
@@ -295,6 +307,10 @@
         <source>Four-colour flashing</source>
         <translation>Vierfarbiges Blinken</translation>
     </message>
+    <message id="GetUpdateInfoText">
+        <source>Asking the update service…</source>
+        <translation>Der Aktualisierungsdienst wird gefragt …</translation>
+    </message>
     <message id="Group ripple">
         <source>Group ripple</source>
         <translation>Gruppenkräuseln</translation>
@@ -319,6 +335,10 @@
         <source>Mouse pad</source>
         <translation>Mauspad</translation>
     </message>
+    <message id="HaveUpdateInfoText">
+        <source>Updates are available</source>
+        <translation>Aktualisierungen sind verfügbar</translation>
+    </message>
     <message id="hd_device_name_text">
         <source>Headset</source>
         <translation>Headset</translation>
@@ -334,6 +354,10 @@
     <message id="hub_device_name_text">
         <source>Hub</source>
         <translation>Hub</translation>
+    </message>
+    <message id="ISUpdateINGText">
+        <source>Updating…</source>
+        <translation>Aktualisierung läuft …</translation>
     </message>
     <message id="kb_device_name_text">
         <source>Keyboard</source>
@@ -1047,6 +1071,10 @@
         <source>Laser</source>
         <translation>Laser</translation>
     </message>
+    <message id="LessUpdateText">
+        <source>Not checked</source>
+        <translation>Nicht geprüft</translation>
+    </message>
     <message id="lift_off_distance_text">
         <source>Lift-off distance</source>
         <translation>Abhebedistanz</translation>
@@ -1367,6 +1395,10 @@
         <source>Delete this profile? This cannot be undone.</source>
         <translation>Dieses Profil löschen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
+    <message id="message_text_30">
+        <source>The mouse's firmware is older than this program supports. Update it now? Cancel closes the program.</source>
+        <translation>Die Firmware der Maus ist älter, als dieses Programm unterstützt. Jetzt aktualisieren? Abbrechen beendet das Programm.</translation>
+    </message>
     <message id="message_text_4">
         <source>Delete this macro? Buttons that play it go back to what they did before.</source>
         <translation>Dieses Makro löschen? Tasten, die es abspielen, tun wieder, was sie vorher taten.</translation>
@@ -1507,6 +1539,10 @@
         <source>Mouse</source>
         <translation>Maus</translation>
     </message>
+    <message id="NeedUpdateText">
+        <source>Update available</source>
+        <translation>Aktualisierung verfügbar</translation>
+    </message>
     <message id="Neon">
         <source>Neon</source>
         <translation>Neon</translation>
@@ -1522,6 +1558,10 @@
     <message id="None">
         <source>None</source>
         <translation>Keine</translation>
+    </message>
+    <message id="NoUpdateInfoText">
+        <source>The update service could not be reached</source>
+        <translation>Der Aktualisierungsdienst ist nicht erreichbar</translation>
     </message>
     <message id="Off">
         <source>Off</source>
@@ -1679,6 +1719,10 @@
         <source>Sensor</source>
         <translation>Sensor</translation>
     </message>
+    <message id="settings_title_text">
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
     <message id="seven_colours_text">
         <source>Seven colours</source>
         <translation>Sieben Farben</translation>
@@ -1807,6 +1851,10 @@
         <source>Wake up</source>
         <translation>Aufwecken</translation>
     </message>
+    <message id="tips_text">
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
     <message id="Trail">
         <source>Trail</source>
         <translation>Leuchtspur</translation>
@@ -1814,6 +1862,38 @@
     <message id="unknow_device_name_text">
         <source>Device</source>
         <translation>Gerät</translation>
+    </message>
+    <message id="update_confirm_text">
+        <source>The chosen updates are downloaded and installed. Keep the devices connected until they are done.</source>
+        <translation>Die gewählten Aktualisierungen werden heruntergeladen und installiert. Lassen Sie die Geräte bis zum Ende verbunden.</translation>
+    </message>
+    <message id="update_failed_text">
+        <source>Update failed!</source>
+        <translation>Aktualisierung fehlgeschlagen!</translation>
+    </message>
+    <message id="update_now_text">
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message id="update_page_text">
+        <source>Updates</source>
+        <translation>Aktualisierungen</translation>
+    </message>
+    <message id="UpdateFailText">
+        <source>Update failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message id="UpdateIngText">
+        <source>Updating</source>
+        <translation>Wird aktualisiert</translation>
+    </message>
+    <message id="UpdateNotConfiguredText">
+        <source>Updates are not configured (zintorctl update service URL sets the service)</source>
+        <translation>Aktualisierungen sind nicht eingerichtet (zintorctl update service URL legt den Dienst fest)</translation>
+    </message>
+    <message id="UpdateOkText">
+        <source>Up to date</source>
+        <translation>Aktuell</translation>
     </message>
     <message id="Wave">
         <source>Wave</source>

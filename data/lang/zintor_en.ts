@@ -239,6 +239,18 @@
         <source>Double-click speed</source>
         <translation>Double-click speed</translation>
     </message>
+    <message id="DownloadIngText">
+        <source>Downloading</source>
+        <translation>Downloading</translation>
+    </message>
+    <message id="DownloadOkText">
+        <source>Downloaded</source>
+        <translation>Downloaded</translation>
+    </message>
+    <message id="DownloadWaitText">
+        <source>Waiting to download</source>
+        <translation>Waiting to download</translation>
+    </message>
     <message id="dpi_stages_text">
         <source>DPI stages</source>
         <translation>DPI stages</translation>
@@ -295,6 +307,10 @@
         <source>Four-colour flashing</source>
         <translation>Four-colour flashing</translation>
     </message>
+    <message id="GetUpdateInfoText">
+        <source>Asking the update service…</source>
+        <translation>Asking the update service…</translation>
+    </message>
     <message id="Group ripple">
         <source>Group ripple</source>
         <translation>Group ripple</translation>
@@ -319,6 +335,10 @@
         <source>Mouse pad</source>
         <translation>Mouse pad</translation>
     </message>
+    <message id="HaveUpdateInfoText">
+        <source>Updates are available</source>
+        <translation>Updates are available</translation>
+    </message>
     <message id="hd_device_name_text">
         <source>Headset</source>
         <translation>Headset</translation>
@@ -334,6 +354,10 @@
     <message id="hub_device_name_text">
         <source>Hub</source>
         <translation>Hub</translation>
+    </message>
+    <message id="ISUpdateINGText">
+        <source>Updating…</source>
+        <translation>Updating…</translation>
     </message>
     <message id="kb_device_name_text">
         <source>Keyboard</source>
@@ -1047,6 +1071,10 @@
         <source>Laser</source>
         <translation>Laser</translation>
     </message>
+    <message id="LessUpdateText">
+        <source>Not checked</source>
+        <translation>Not checked</translation>
+    </message>
     <message id="lift_off_distance_text">
         <source>Lift-off distance</source>
         <translation>Lift-off distance</translation>
@@ -1367,6 +1395,10 @@
         <source>Delete this profile? This cannot be undone.</source>
         <translation>Delete this profile? This cannot be undone.</translation>
     </message>
+    <message id="message_text_30">
+        <source>The mouse's firmware is older than this program supports. Update it now? Cancel closes the program.</source>
+        <translation>The mouse's firmware is older than this program supports. Update it now? Cancel closes the program.</translation>
+    </message>
     <message id="message_text_4">
         <source>Delete this macro? Buttons that play it go back to what they did before.</source>
         <translation>Delete this macro? Buttons that play it go back to what they did before.</translation>
@@ -1507,6 +1539,10 @@
         <source>Mouse</source>
         <translation>Mouse</translation>
     </message>
+    <message id="NeedUpdateText">
+        <source>Update available</source>
+        <translation>Update available</translation>
+    </message>
     <message id="Neon">
         <source>Neon</source>
         <translation>Neon</translation>
@@ -1522,6 +1558,10 @@
     <message id="None">
         <source>None</source>
         <translation>None</translation>
+    </message>
+    <message id="NoUpdateInfoText">
+        <source>The update service could not be reached</source>
+        <translation>The update service could not be reached</translation>
     </message>
     <message id="Off">
         <source>Off</source>
@@ -1679,6 +1719,10 @@
         <source>Sensor</source>
         <translation>Sensor</translation>
     </message>
+    <message id="settings_title_text">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
     <message id="seven_colours_text">
         <source>Seven colours</source>
         <translation>Seven colours</translation>
@@ -1807,6 +1851,10 @@
         <source>Wake up</source>
         <translation>Wake up</translation>
     </message>
+    <message id="tips_text">
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
     <message id="Trail">
         <source>Trail</source>
         <translation>Trail</translation>
@@ -1814,6 +1862,38 @@
     <message id="unknow_device_name_text">
         <source>Device</source>
         <translation>Device</translation>
+    </message>
+    <message id="update_confirm_text">
+        <source>The chosen updates are downloaded and installed. Keep the devices connected until they are done.</source>
+        <translation>The chosen updates are downloaded and installed. Keep the devices connected until they are done.</translation>
+    </message>
+    <message id="update_failed_text">
+        <source>Update failed!</source>
+        <translation>Update failed!</translation>
+    </message>
+    <message id="update_now_text">
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message id="update_page_text">
+        <source>Updates</source>
+        <translation>Updates</translation>
+    </message>
+    <message id="UpdateFailText">
+        <source>Update failed</source>
+        <translation>Update failed</translation>
+    </message>
+    <message id="UpdateIngText">
+        <source>Updating</source>
+        <translation>Updating</translation>
+    </message>
+    <message id="UpdateNotConfiguredText">
+        <source>Updates are not configured (zintorctl update service URL sets the service)</source>
+        <translation>Updates are not configured (zintorctl update service URL sets the service)</translation>
+    </message>
+    <message id="UpdateOkText">
+        <source>Up to date</source>
+        <translation>Up to date</translation>
     </message>
     <message id="Wave">
         <source>Wave</source>

@@ -239,6 +239,18 @@
         <source>Double-click speed</source>
         <translation>双击速度</translation>
     </message>
+    <message id="DownloadIngText">
+        <source>Downloading</source>
+        <translation>正在下载</translation>
+    </message>
+    <message id="DownloadOkText">
+        <source>Downloaded</source>
+        <translation>已下载</translation>
+    </message>
+    <message id="DownloadWaitText">
+        <source>Waiting to download</source>
+        <translation>等待下载</translation>
+    </message>
     <message id="dpi_stages_text">
         <source>DPI stages</source>
         <translation>DPI 档位</translation>
@@ -295,6 +307,10 @@
         <source>Four-colour flashing</source>
         <translation>四色闪烁</translation>
     </message>
+    <message id="GetUpdateInfoText">
+        <source>Asking the update service…</source>
+        <translation>正在查询更新服务…</translation>
+    </message>
     <message id="Group ripple">
         <source>Group ripple</source>
         <translation>群组涟漪</translation>
@@ -319,6 +335,10 @@
         <source>Mouse pad</source>
         <translation>鼠标垫</translation>
     </message>
+    <message id="HaveUpdateInfoText">
+        <source>Updates are available</source>
+        <translation>有可用的更新</translation>
+    </message>
     <message id="hd_device_name_text">
         <source>Headset</source>
         <translation>耳机</translation>
@@ -334,6 +354,10 @@
     <message id="hub_device_name_text">
         <source>Hub</source>
         <translation>扩展坞</translation>
+    </message>
+    <message id="ISUpdateINGText">
+        <source>Updating…</source>
+        <translation>正在更新…</translation>
     </message>
     <message id="kb_device_name_text">
         <source>Keyboard</source>
@@ -1047,6 +1071,10 @@
         <source>Laser</source>
         <translation>激光</translation>
     </message>
+    <message id="LessUpdateText">
+        <source>Not checked</source>
+        <translation>未检查</translation>
+    </message>
     <message id="lift_off_distance_text">
         <source>Lift-off distance</source>
         <translation>静默高度</translation>
@@ -1367,6 +1395,10 @@
         <source>Delete this profile? This cannot be undone.</source>
         <translation>删除此配置文件？此操作无法撤销。</translation>
     </message>
+    <message id="message_text_30">
+        <source>The mouse's firmware is older than this program supports. Update it now? Cancel closes the program.</source>
+        <translation>鼠标固件版本过旧，本程序不支持。现在更新吗？取消将关闭程序。</translation>
+    </message>
     <message id="message_text_4">
         <source>Delete this macro? Buttons that play it go back to what they did before.</source>
         <translation>删除此宏？播放此宏的按键将恢复原来的功能。</translation>
@@ -1507,6 +1539,10 @@
         <source>Mouse</source>
         <translation>鼠标</translation>
     </message>
+    <message id="NeedUpdateText">
+        <source>Update available</source>
+        <translation>有可用更新</translation>
+    </message>
     <message id="Neon">
         <source>Neon</source>
         <translation>霓虹</translation>
@@ -1522,6 +1558,10 @@
     <message id="None">
         <source>None</source>
         <translation>无</translation>
+    </message>
+    <message id="NoUpdateInfoText">
+        <source>The update service could not be reached</source>
+        <translation>无法连接更新服务</translation>
     </message>
     <message id="Off">
         <source>Off</source>
@@ -1679,6 +1719,10 @@
         <source>Sensor</source>
         <translation>传感器</translation>
     </message>
+    <message id="settings_title_text">
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
     <message id="seven_colours_text">
         <source>Seven colours</source>
         <translation>七彩</translation>
@@ -1807,6 +1851,10 @@
         <source>Wake up</source>
         <translation>唤醒</translation>
     </message>
+    <message id="tips_text">
+        <source>Note</source>
+        <translation>提示</translation>
+    </message>
     <message id="Trail">
         <source>Trail</source>
         <translation>拖尾</translation>
@@ -1814,6 +1862,38 @@
     <message id="unknow_device_name_text">
         <source>Device</source>
         <translation>设备</translation>
+    </message>
+    <message id="update_confirm_text">
+        <source>The chosen updates are downloaded and installed. Keep the devices connected until they are done.</source>
+        <translation>将下载并安装所选更新。完成之前请保持设备连接。</translation>
+    </message>
+    <message id="update_failed_text">
+        <source>Update failed!</source>
+        <translation>更新失败！</translation>
+    </message>
+    <message id="update_now_text">
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message id="update_page_text">
+        <source>Updates</source>
+        <translation>更新</translation>
+    </message>
+    <message id="UpdateFailText">
+        <source>Update failed</source>
+        <translation>更新失败</translation>
+    </message>
+    <message id="UpdateIngText">
+        <source>Updating</source>
+        <translation>正在更新</translation>
+    </message>
+    <message id="UpdateNotConfiguredText">
+        <source>Updates are not configured (zintorctl update service URL sets the service)</source>
+        <translation>未配置更新（用 zintorctl update service URL 设置更新服务）</translation>
+    </message>
+    <message id="UpdateOkText">
+        <source>Up to date</source>
+        <translation>已是最新</translation>
     </message>
     <message id="Wave">
         <source>Wave</source>

@@ -33,13 +33,31 @@ std::optional<int> ConfigStore::ReadInt(std::string_view name) const {
   return value.asInt();
 }
 
-bool ConfigStore::WriteInt(std::string_view name, int value) {
+std::optional<std::string> ConfigStore::ReadText(std::string_view name) const {
+  const Json::Value document = profiles::LoadJsonDocument(Path());
+  if (!document.isObject()) return std::nullopt;
+  const Json::Value& value = document[std::string(name)];
+  if (!value.isString()) return std::nullopt;
+  return value.asString();
+}
+
+namespace {
+
+bool WriteMember(const std::string& folder, const std::string& path, std::string_view name, Json::Value value) {
   std::error_code error;
-  std::filesystem::create_directories(folder_, error);
-  Json::Value document = profiles::LoadJsonDocument(Path());
+  std::filesystem::create_directories(folder, error);
+  Json::Value document = profiles::LoadJsonDocument(path);
   if (!document.isObject()) document = Json::Value(Json::objectValue);
-  document[std::string(name)] = value;
-  return profiles::WriteJsonDocument(Path(), document);
+  document[std::string(name)] = std::move(value);
+  return profiles::WriteJsonDocument(path, document);
+}
+
+}  // namespace
+
+bool ConfigStore::WriteInt(std::string_view name, int value) { return WriteMember(folder_, Path(), name, value); }
+
+bool ConfigStore::WriteText(std::string_view name, std::string_view value) {
+  return WriteMember(folder_, Path(), name, Json::Value(std::string(value)));
 }
 
 }  // namespace zintor::settings

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "shell/bus/message_bus.h"
 #include "shell/bus/single_instance.h"
@@ -77,6 +78,27 @@ TEST_F(Bus, ABroadcastReachesTheRunningInstance) {
   ASSERT_TRUE(second.Broadcast(Message::Instance, 0, 1));
   ASSERT_TRUE(RunUntil([&] { return received.has_value(); }));
   EXPECT_EQ(*received, std::make_tuple(Message::Instance, 0u, 1));
+}
+
+TEST_F(Bus, AnUpdatersReportNamesItsSendersProcess) {
+  QDBusConnection connection = Connect();
+  SingleInstanceGuard guard;
+  ASSERT_EQ(guard.Acquire(connection), SingleInstanceGuard::Result::First);
+  MessageBus running(connection);
+  ASSERT_TRUE(running.Publish());
+  ASSERT_TRUE(running.Listen());
+  std::vector<std::pair<qint32, qint64>> heard;
+  running.SetMessageHandler([&](Message m, quint32, qint32 l) {
+    if (m == Message::ForwardSettings) heard.emplace_back(l, running.DeliveringSenderPid());
+  });
+  MessageBus updater(Connect());
+  ASSERT_TRUE(updater.Post(Message::ForwardSettings, 4, 40));
+  ASSERT_TRUE(updater.Broadcast(Message::ForwardSettings, 4, 41));
+  ASSERT_TRUE(RunUntil([&] { return heard.size() == 2; }));
+  // The peer is this very process; a broadcast names nobody.
+  EXPECT_EQ(heard[0], std::make_pair(40, static_cast<qint64>(getpid())));
+  EXPECT_EQ(heard[1], std::make_pair(41, qint64{0}));
+  EXPECT_EQ(running.DeliveringSenderPid(), 0) << "outside a handler no sender is named";
 }
 
 TEST_F(Bus, DirectMessagesAndCopyDataReachTheNameOwner) {

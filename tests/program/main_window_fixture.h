@@ -50,15 +50,17 @@ class MainWindowTest : public ::testing::Test {
   // The user's config store and "main.ini", private to the test.
   TempFolder configFolder;
 
-  std::shared_ptr<sim::SimMouse> Plug(sim::MouseModel model, const char* name = "mouse") {
-    auto mouse = std::make_shared<sim::SimMouse>(name, model);
+  std::shared_ptr<sim::SimMouse> Plug(sim::MouseModel model, const char* name = "mouse",
+                                      uint16_t firmware = sim::MouseConfig{}.firmware) {
+    auto mouse = std::make_shared<sim::SimMouse>(name, model, firmware);
     backend.Add(mouse);
     return mouse;
   }
 
   // Builds and shows the window; "windowinit" starts the device list and the workers.
-  void Open(hid::HidBackend* on = nullptr) {
+  void Open(hid::HidBackend* on = nullptr, const std::string& updaterFolder = {}) {
     app::MainWindowOptions options;
+    options.updaterFolder = updaterFolder;
     options.backend = on ? on : &backend;
     options.scanPeriod = std::chrono::milliseconds(10);
     options.watchSleep = false;

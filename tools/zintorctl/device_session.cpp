@@ -52,7 +52,7 @@ DeviceSession::~DeviceSession() {
 std::optional<MouseInterface> FindCommandInterface(Context& context, const char* commandName) {
   hid::DeviceDiscovery discovery(*context.backend);
   if (!discovery.DiscoverOnce(nullptr)) {
-    std::fprintf(stderr, "zintorctl: %s: the HID interfaces could not be listed\n", commandName);
+    if (commandName != nullptr) std::fprintf(stderr, "zintorctl: %s: the HID interfaces could not be listed\n", commandName);
     return std::nullopt;
   }
   const std::optional<hid::DeviceFamily> wanted = FamilyNamed(context.device);
@@ -63,7 +63,9 @@ std::optional<MouseInterface> FindCommandInterface(Context& context, const char*
       return MouseInterface{slot.path, slot.kind == hid::kKindMouseReceiver, device.family};
     }
   }
-  if (context.device.empty()) {
+  if (commandName == nullptr) {
+    // A quiet lookup: the device is welcome, not needed.
+  } else if (context.device.empty()) {
     std::fprintf(stderr, "zintorctl: %s: no mouse or mouse pad found (try --sim mouse)\n", commandName);
   } else {
     std::fprintf(stderr, "zintorctl: %s: no %s found (try --sim %s)\n", commandName, context.device.c_str(),
@@ -74,7 +76,7 @@ std::optional<MouseInterface> FindCommandInterface(Context& context, const char*
 
 std::optional<MouseInterface> FindMouseCommandInterface(Context& context, const char* commandName) {
   if (FamilyNamed(context.device).value_or(hid::DeviceFamily::Mouse) != hid::DeviceFamily::Mouse) {
-    std::fprintf(stderr, "zintorctl: %s: acts on the mouse only, not on the %s\n", commandName, context.device.c_str());
+    if (commandName != nullptr) std::fprintf(stderr, "zintorctl: %s: acts on the mouse only, not on the %s\n", commandName, context.device.c_str());
     return std::nullopt;
   }
   // Only the mouse's rows are looked at, so that a mouse pad found first is passed over.

@@ -30,7 +30,8 @@ const char* DeviceNames();
 
 // The first bound command interface of the device: its path, whether it is a
 // receiver's, and the device's family. Nothing, with a message on standard
-// error, when there is none.
+// error, when there is none (no message when `commandName` is null: the
+// device is welcome, not needed).
 struct MouseInterface {
   std::string path;
   bool receiver = false;

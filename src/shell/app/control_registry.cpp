@@ -3,6 +3,7 @@
 #include "shell/pages/mouse_device_page.h"
 #include "shell/app/device_option_ui.h"
 #include "shell/app/device_power_ui.h"
+#include "shell/dialogs/update_list_item.h"
 #include "shell/ui/control_factory.h"
 
 namespace zintor::app {
@@ -12,6 +13,7 @@ void RegisterControlClasses(ui::ControlFactory& factory) {
   devices::RegisterDeviceControls(factory);
   factory.Register(QStringLiteral("DeviceOption"), [] { return new CDeviceOptionUI; });
   factory.Register(QStringLiteral("MpDevicePower"), [] { return new CMpDevicePowerUI; });
+  dialogs::RegisterUpdateListItem(factory);
 }
 
 }  // namespace zintor::app

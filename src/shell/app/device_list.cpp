@@ -4,6 +4,7 @@
 // shown and selected.
 
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <typeinfo>
 
@@ -142,6 +143,10 @@ bool CMainWnd::AddSelectorItem(Family family, int slotIndex, uint16_t role) {
     events.openStageColour = [this](int stage) { OpenPalette(stage); };
     events.lightingApplied = [this] { UpdateAudioRecorder(); };
     events.profileReset = [this] { ResetColourDocuments(); };
+    events.updatePrompt = [this](uint16_t productId, uint16_t version) {
+      // Asked after the device's own handling has finished.
+      QTimer::singleShot(0, this, [this, productId, version] { OnUpdatePrompt(productId, version); });
+    };
     events.applySameMode = [this, mouse] {
       ApplySameMode(mouse->Logic().ProfileData().GetLightInfo(), lighting::kMouseLightingKind);
     };

@@ -283,6 +283,8 @@ void CMainWnd::OnMenuCommand(const QString& item) {
     Exit();
   } else if (Is(item, "about_menu")) {
     OpenAbout();
+  } else if (Is(item, "setwnd_menu")) {
+    OpenSettings(true);
   }
 }
 
@@ -405,6 +407,9 @@ void CMainWnd::OnBusMessage(bus::Message message, quint32 wParam, qint32 lParam)
       break;
     case bus::Message::LightControl:
       if (wParam == 1) SetLightingControl(lParam != 0);
+      break;
+    case bus::Message::ForwardSettings:
+      OnUpdaterReport(wParam, lParam, bus_ ? bus_->DeliveringSenderPid() : 0);
       break;
     default: break;
   }

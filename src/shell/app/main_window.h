@@ -31,6 +31,7 @@
 #include "shell/bus/message_ids.h"
 #include "shell/ui/tray_icon.h"
 #include "shell/ui/window.h"
+#include "update/update_items.h"
 
 class QMenu;
 
@@ -72,6 +73,8 @@ struct MainWindowOptions {
   // its name on the session bus).
   std::function<bool()> launchRecorder;
   std::function<bool()> recorderPresent;
+  // Where the firmware updaters are (empty: "Update/" beside the program).
+  std::string updaterFolder;
 };
 
 // WM_LANGUAGE_CHANGED: a language was chosen (to the main window) or applied
@@ -194,6 +197,19 @@ class CMainWnd : public ui::Window, public ItemHost, public settings::ReceiverIm
   enum class AuxSlot { Settings, About, Palette, AudioStyles };
   ui::Window* AuxWindow(AuxSlot slot) const;
   void OpenAbout();
+  // The settings window with its update page, centred or under "setbtn";
+  // nothing while it is open.
+  void OpenSettings(bool centred);
+  // What the update page asks about: the program and the connected devices.
+  std::vector<update::UPDATE_ITEM> BuildUpdateItems();
+  // WM_CLEAR_UPDATE_BADGE: the check found everything up to date.
+  void ClearUpdateBadge();
+  // MSG_FORWARD_SETTINGS from an updater program (`sender` its process, 0
+  // when unknown), handed to the settings window.
+  void OnUpdaterReport(quint32 code, qint32 value, qint64 sender);
+  // WM_UPDATE_PROMPT: a mouse's firmware version. One older than the oldest
+  // supported is updated at once, or the program ends.
+  void OnUpdatePrompt(uint16_t productId, uint16_t version);
   // Their content arrives with their own windows; until then these open nothing.
   void OpenPalette(int stage);
   void OpenAudioLightStyles();

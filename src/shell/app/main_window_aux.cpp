@@ -2,19 +2,27 @@
 // the stored choice and its application, and the about, palette, audio
 // lighting style and settings windows' slots.
 
+#include <unistd.h>
+
 #include <QPointer>
 
 #include "platform/trace.h"
 #include "settings/language_choice.h"
 #include "shell/app/main_window.h"
+#include "platform/folders.h"
 #include "shell/dialogs/about_wnd.h"
 #include "shell/dialogs/color_select_wnd.h"
 #include "shell/dialogs/music_wnd.h"
+#include "shell/dialogs/msg_wnd.h"
+#include "shell/dialogs/set_wnd.h"
 #include "shell/dialogs/skin_frame.h"
 #include "shell/language/interface_language.h"
 #include "shell/pages/device_page.h"
 #include "shell/pages/mouse_device_page.h"
 #include "shell/ui/ui_context.h"
+#include "update/forced_update.h"
+#include "update/installed_version.h"
+#include "update/installer_files.h"
 
 #ifndef ZINTOR_VERSION
 #define ZINTOR_VERSION "0"
@@ -70,6 +78,92 @@ void CMainWnd::OpenAbout() {
   window.CenterWindow();
   window.ShowModal();
   slot = nullptr;
+}
+
+std::vector<update::UPDATE_ITEM> CMainWnd::BuildUpdateItems() {
+  std::vector<update::SelectorDevice> selector;
+  for (CDeviceOptionUI* item : items_) {
+    update::SelectorDevice entry;
+    devices::CTessarinUSBDevice* device = item->Device();
+    entry.present = device != nullptr;
+    if (device != nullptr && device->IsConnected()) {
+      entry.connected = true;
+      entry.shown = item->IsShown();
+      if (device->ViaReceiver()) {
+        // A receiver's item is shown while the device behind it answers.
+        entry.onLinkedReceiver = entry.shown;
+        entry.receiverFirmwareVersion = device->FirmwareVersion();
+      } else {
+        entry.firmwareVersion = device->FirmwareVersion();
+      }
+    }
+    selector.push_back(entry);
+  }
+  return update::BuildUpdateItems(selector, update::ReadInstalledVersion(), std::string("V") + ZINTOR_VERSION);
+}
+
+void CMainWnd::OpenSettings(bool centred) {
+  QPointer<ui::Window>& slot = auxWindows_[static_cast<size_t>(AuxSlot::Settings)];
+  if (slot) return;
+  update::UpdateSessionSettings settings;
+  if (config_) {
+    settings.serviceAddress = config_->ReadText(settings::kUpdateServiceKey).value_or("");
+    settings.client.authorityFile = config_->ReadText(settings::kUpdateServiceAuthorityKey).value_or("");
+  }
+  settings.dataFolder = platform::ProductFolder();
+  settings.installerFolder = update::InstallerFolderPath();
+  dialogs::CSetWnd window(Context(), this, update::ItemsToCheck(BuildUpdateItems()), settings,
+                          [this] { ClearUpdateBadge(); });
+  if (!window.Create()) return;
+  window.SetScale(Scale());
+  slot = &window;
+  if (centred) {
+    window.CenterWindow();
+  } else {
+    // Under the caption button "setbtn".
+    const int right = geometry().right() - window.width() - 85 * Scale() / 96;
+    window.move(right, geometry().top() + 75 * Scale() / 96);
+  }
+  window.ShowModal();
+  slot = nullptr;
+}
+
+void CMainWnd::ClearUpdateBadge() {
+  if (ui::Control* button = FindControl(QStringLiteral("setbtn"))) button->SetAttribute("foreimage", QString());
+}
+
+void CMainWnd::OnUpdaterReport(quint32 code, qint32 value, qint64 sender) {
+  if (auto* settings = dynamic_cast<dialogs::CSetWnd*>(AuxWindow(AuxSlot::Settings))) {
+    settings->OnUpdaterReport(static_cast<int>(code), value, static_cast<pid_t>(sender));
+  }
+}
+
+void CMainWnd::OnUpdatePrompt(uint16_t productId, uint16_t version) {
+  // Only in the first language of the list.
+  if (currentLanguage_ != 0) return;
+  const std::optional<std::string> updater = update::ForcedUpdaterName(productId, version);
+  if (!updater) {
+    deviceShown_ = true;
+    return;
+  }
+  const std::string folder = options_.updaterFolder.empty() ? update::UpdaterFolder() : options_.updaterFolder;
+  const std::string path = folder + *updater;
+  if (access(path.c_str(), X_OK) != 0) {
+    // Nothing to offer: the device works, without its battery display.
+    trace::Printf("main window: firmware %04x needs %s, which is not installed", version, path.c_str());
+    return;
+  }
+  deviceShown_ = false;
+  if (ui::Control* hint = FindControl(QStringLiteral("No_device_Link"))) hint->SetVisible(true);
+  const int answer = dialogs::ShowMessage(Context(), this, QStringLiteral("tips_text"),
+                                          QStringLiteral("message_text_30"), Scale(), true,
+                                          static_cast<int>(dialogs::MessageButtons::ConfirmAndCancel));
+  if (answer != 1) {
+    Exit();
+    return;
+  }
+  std::string why;
+  if (!update::StartProgram(path, update::kForcedUpdateArgument, &why)) trace::Printf("main window: %s", why.c_str());
 }
 
 void CMainWnd::OpenPalette(int stage) {

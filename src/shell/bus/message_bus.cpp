@@ -71,8 +71,8 @@ bool MessageBus::CopyData(Message message, quint32 tag, const QByteArray& data, 
   return connection_.send(call);
 }
 
-void MessageBus::Deliver(Message message, quint32 wParam, qint32 lParam) {
-  Enqueue({message, false, wParam, lParam, {}});
+void MessageBus::Deliver(Message message, quint32 wParam, qint32 lParam, qint64 senderPid) {
+  Enqueue({message, false, wParam, lParam, {}, senderPid});
 }
 
 void MessageBus::DeliverCopyData(Message message, quint32 tag, const QByteArray& data) {
@@ -84,7 +84,7 @@ void MessageBus::DeliverCopyData(Message message, quint32 tag, const QByteArray&
   }
   // Only what is read is kept; the rest is freed with the call.
   const auto kept = static_cast<qsizetype>(std::min(*taken, static_cast<size_t>(data.size())));
-  Enqueue({message, true, tag, 0, QByteArray(data.constData(), kept)});
+  Enqueue({message, true, tag, 0, QByteArray(data.constData(), kept), 0});
 }
 
 void MessageBus::Enqueue(Inbound inbound) {
@@ -98,7 +98,10 @@ void MessageBus::Enqueue(Inbound inbound) {
       waiting->data = std::move(inbound.data);
       return;
     }
-    if (waiting->first == inbound.first && waiting->lParam == inbound.lParam) return;
+    if (waiting->first == inbound.first && waiting->lParam == inbound.lParam &&
+        waiting->senderPid == inbound.senderPid) {
+      return;
+    }
     break;
   }
   if (queue_.size() >= kMaxQueued) {
@@ -121,7 +124,9 @@ void MessageBus::Drain() {
       if (onCopyData_) onCopyData_(inbound.message, inbound.first, inbound.data);
     } else {
       trace::Printf("bus: %s (%u, %d)", SpecOf(inbound.message).constant, inbound.first, inbound.lParam);
+      deliveringSenderPid_ = inbound.senderPid;
       if (onMessage_) onMessage_(inbound.message, inbound.first, inbound.lParam);
+      deliveringSenderPid_ = 0;
     }
   }
   // The rest waits for the next turn, after whatever else the loop has to do.

@@ -52,8 +52,12 @@ class MessageBus : public QObject {
   bool Post(Message message, quint32 wParam, qint32 lParam, const QString& service = kServiceName);
   bool CopyData(Message message, quint32 tag, const QByteArray& data, const QString& service = kServiceName);
 
-  // Called by the published objects: queued for the handlers.
-  void Deliver(Message message, quint32 wParam, qint32 lParam);
+  // Called by the published objects: queued for the handlers. `senderPid`:
+  // the sending process where the bus named it (0 otherwise).
+  void Deliver(Message message, quint32 wParam, qint32 lParam, qint64 senderPid = 0);
+  // While a message handler runs: the process that sent its message, 0 when
+  // unknown (broadcasts, and messages whose sender is not asked for).
+  qint64 DeliveringSenderPid() const { return deliveringSenderPid_; }
   void DeliverCopyData(Message message, quint32 tag, const QByteArray& data);
 
   // At most this many messages wait; beyond it the oldest waiting one is
@@ -74,6 +78,7 @@ class MessageBus : public QObject {
     quint32 first = 0;  // wParam, or the copy-data tag
     qint32 lParam = 0;
     QByteArray data;
+    qint64 senderPid = 0;
   };
   void Enqueue(Inbound inbound);
   void Drain();
@@ -85,6 +90,7 @@ class MessageBus : public QObject {
   std::deque<Inbound> queue_;
   QTimer drainTimer_;
   size_t dropped_ = 0;
+  qint64 deliveringSenderPid_ = 0;
 };
 
 }  // namespace zintor::bus

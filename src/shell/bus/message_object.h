@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QDBusAbstractAdaptor>
+#include <QDBusContext>
 #include <QObject>
 #include <QtDBus/qtdbusglobal.h>
 
@@ -12,7 +13,7 @@ namespace zintor::bus {
 
 class MessageBus;
 
-class MessageObject : public QObject {
+class MessageObject : public QObject, protected QDBusContext {
   Q_OBJECT
   Q_CLASSINFO("D-Bus Interface", "io.zintor.PyrelDevice.Message")
 

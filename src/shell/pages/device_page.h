@@ -103,6 +103,9 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   virtual bool IsConnected() const { return false; }
   // Whether the device is reached through its receiver.
   virtual bool ViaReceiver() const { return false; }
+  // The firmware version of the channel in use (the receiver's through a
+  // receiver), for the update check; 0 when not connected.
+  virtual int FirmwareVersion() { return 0; }
   virtual bool OpenNotification(const std::string& path, int kind) {
     (void)path, (void)kind;
     return false;

@@ -75,6 +75,11 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   void DetachCommand() override;
   bool IsConnected() const override { return logic_->IsConnected(); }
   bool ViaReceiver() const override { return logic_->ViaReceiver(); }
+  int FirmwareVersion() override {
+    if (!logic_->IsConnected()) return 0;
+    auto& transport = logic_->Transport();
+    return (logic_->ViaReceiver() ? transport.ReceiverChannel() : transport.CableChannel()).Attributes().versionNumber;
+  }
   bool OpenNotification(const std::string& path, int kind) override;
   void CloseNotification(int kind) override;
   bool ReopenNotification(const std::string& path, int kind);
