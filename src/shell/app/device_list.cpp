@@ -464,11 +464,6 @@ void CMainWnd::ItemLinkChanged(int itemIndex, int online) {
   }
 }
 
-bool CMainWnd::RefreshRelaxed(const CDeviceOptionUI* item) const {
-  // A hidden page needs no animation; synchronised lighting still needs its zones.
-  return !isVisible() && !syncList_.TakesPart(item->Device());
-}
-
 void CMainWnd::NoteDeviceRead(int itemIndex) {
   const CDeviceOptionUI* item = ItemAt(itemIndex);
   if (item && item->Device()) HoldPreviewIfHidden(item->Device());

@@ -189,10 +189,8 @@ void CDeviceOptionUI::FirstContact() {
 
 void CDeviceOptionUI::RefreshDevice() {
   if (!device_->IsConnected()) return;
+  // Once: from then on the page repaints when its preview's colours change.
   device_->Refresh();
-  int period = device_->ViaReceiver() ? item_period::kRefreshReceiver : item_period::kRefreshCable;
-  if (host_ && host_->RefreshRelaxed(this)) period = item_period::kRefreshRelaxed;
-  StartTimer(item_timer::kRefresh, period);
 }
 
 void CDeviceOptionUI::ReadBattery() {

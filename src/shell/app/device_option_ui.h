@@ -8,9 +8,8 @@
 // The item's timers drive the periodic work of its device while connected:
 //   1001 first contact  after an attach: waits for the device behind a
 //                       receiver to answer, then the after-connect reading
-//   1000 refresh        every 10 ms on the cable, 50 ms through a receiver;
-//                       every 100 ms while the window is hidden and the
-//                       device takes no part in synchronised lighting
+//   1000 refresh        once, soon after the first reading; later repaints
+//                       follow the preview's colour changes
 //   1005 battery        every 3000 ms when the device reports a battery
 //   1007 link check     every 3000 ms through a receiver: shows or drops the item
 //   1002, 1003, 1004    the device's deferred tasks, once
@@ -42,12 +41,6 @@ class ItemHost {
   virtual int IndexOfItem(const CDeviceOptionUI* item) const = 0;
   // The device answered and its settings were read into its page.
   virtual void NoteDeviceRead(int itemIndex) { (void)itemIndex; }
-  // Whether the item's page may be refreshed at the slow rate: nobody sees
-  // it and nothing else needs its zones.
-  virtual bool RefreshRelaxed(const CDeviceOptionUI* item) const {
-    (void)item;
-    return false;
-  }
 };
 
 namespace item_timer {
@@ -64,9 +57,6 @@ namespace item_period {
 inline constexpr int kFirstContact = 50;
 inline constexpr int kLinkRetry = 2000;
 inline constexpr int kFirstRefresh = 5;
-inline constexpr int kRefreshCable = 10;
-inline constexpr int kRefreshReceiver = 50;
-inline constexpr int kRefreshRelaxed = 100;
 inline constexpr int kFirstBattery = 50;
 inline constexpr int kBattery = 3000;
 inline constexpr int kFirstLinkCheck = 2000;

@@ -7,8 +7,8 @@
 // InitPage, and drives it with timers and routed page events.
 //
 // Everything here runs on the interface thread but the lighting preview
-// thread, which only steps the preview's colours; Refresh, on the interface
-// thread, paints them. The zone records are shared with the synchronised-
+// thread, which only steps the preview's colours; when they change it wakes
+// the interface thread, whose Refresh paints them. The zone records are shared with the synchronised-
 // lighting worker, which takes zoneLock and effectLock.
 
 #include <QPointer>
@@ -34,6 +34,7 @@
 namespace zintor::ui {
 class CDeviceKeyButtonUI;
 class TabLayout;
+class ThreadWake;
 }  // namespace zintor::ui
 
 namespace zintor::devices {
@@ -175,7 +176,7 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   // The lighting file of the device in its user folder: the lighting file
   // name (by default "numra_light") and ".config".
   std::string LightingSettingsPath() const;
-  // Starts the preview thread: about every millisecond it steps the preview
+  // Starts the preview thread: it steps the preview whenever a step is due
   // while `reachable` says the device can be reached and `paused` does not
   // hold it. Both are called on the preview thread and must stay valid until
   // StopLightingThread. False when the thread runs already.
@@ -250,8 +251,12 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   std::mutex effectLock_;
 
   std::span<const lighting::PreviewEffect> previewModes_ = lighting::kMouseModeEffects;
+  // Posted when the preview's colours changed; runs Refresh. It outlives
+  // the preview, whose hook posts it.
+  std::unique_ptr<ui::ThreadWake> repaintWake_;
   // Replaced only while its thread is stopped.
   std::unique_ptr<lighting::LightingPreview> preview_;
+  void MakePreview(size_t zoneCount);
   std::function<bool()> lightingReachable_;
   std::function<bool()> lightingPaused_;
   lighting::LightingPreviewThread lightingThread_;
