@@ -5,6 +5,11 @@
 #include "platform/thread_name.h"
 
 namespace zintor::devices {
+namespace {
+thread_local DeviceWorker* currentWorker = nullptr;
+}  // namespace
+
+DeviceWorker* DeviceWorker::Current() { return currentWorker; }
 
 DeviceWorker::DeviceWorker(Step signal) : signal_(std::move(signal)) {
   // The worker starts by taking the lock, so it sees its own identifier.
@@ -116,6 +121,7 @@ void DeviceWorker::Stop() {
 }
 
 void DeviceWorker::Run() {
+  currentWorker = this;
   std::unique_lock guard(lock_);
   for (;;) {
     wake_.wait(guard, [this] {

@@ -75,6 +75,8 @@ class DeviceWorker {
   void Deliver(Step call);
   // Whether the calling thread is the worker.
   bool OnWorker() const { return std::this_thread::get_id() == workerId_; }
+  // The worker whose job the calling thread runs; nullptr on any other thread.
+  static DeviceWorker* Current();
   void Stop();
 
  private:

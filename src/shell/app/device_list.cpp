@@ -3,6 +3,7 @@
 // hand-over of a mouse between its cable and its receiver; which item is
 // shown and selected.
 
+#include <QPointer>
 #include <QThread>
 #include <algorithm>
 #include <typeinfo>
@@ -299,7 +300,10 @@ CMainWnd::AttachResult CMainWnd::HandOver(int slot) {
     }
     item->StartItemTimer(item_timer::kLinkCheck, item_period::kFirstLinkCheck);
     device->OnConnected();
-    HoldPreviewIfHidden(device);
+    // The reading runs on the device's worker and starts the preview when done.
+    device->AfterDeviceWork([this, page = QPointer<devices::CTessarinUSBDevice>(device)] {
+      if (page) HoldPreviewIfHidden(page);
+    });
   } else {
     item->StartItemTimer(item_timer::kFirstContact, item_period::kFirstContact);
     ItemLinkChanged(index, 1);

@@ -6,14 +6,16 @@
 // in synchronised lighting) and the label "device_select_name".
 //
 // The item's timers drive the periodic work of its device while connected:
-//   1001 first contact  after an attach: waits for the device behind a
-//                       receiver to answer, then the after-connect reading
+//   1001 first contact  right after an attach: waits for the device behind
+//                       a receiver to answer, then the after-connect reading
+//                       (the device's link checks and reads run on its own
+//                       worker; the answers come back here)
 //   1000 refresh        once, soon after the first reading; later repaints
 //                       follow the preview's colour changes
 //   1005 battery        every 3000 ms when the device reports a battery
 //   1007 link check     every 3000 ms through a receiver: shows or drops the item
 //   1002, 1003, 1004    the device's deferred tasks, once
-// Everything runs on the interface thread.
+// Everything here runs on the interface thread.
 
 #include <QString>
 #include <array>
@@ -54,7 +56,8 @@ inline constexpr int kLinkCheck = 1007;
 }  // namespace item_timer
 
 namespace item_period {
-inline constexpr int kFirstContact = 50;
+// The next turn of the event loop: the reading itself runs on the device's worker.
+inline constexpr int kFirstContact = 0;
 inline constexpr int kLinkRetry = 2000;
 inline constexpr int kFirstRefresh = 5;
 inline constexpr int kFirstBattery = 50;
@@ -122,6 +125,10 @@ class CDeviceOptionUI : public ui::HorizontalLayout {
   bool OnNotify(const ui::Notification& n);
   void OnTimer(int id);
   void FirstContact();
+  // The first contact, after the link check through a receiver.
+  void LinkAnswered(bool linked);
+  void Contacted(bool viaReceiver);
+  void LinkChecked(bool linked);
   void RefreshDevice();
   void ReadBattery();
   void CheckLink();

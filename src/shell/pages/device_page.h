@@ -129,6 +129,12 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   virtual void DeferredTask3() {}
   virtual void ReadBattery() {}
   virtual bool CheckLink() { return true; }
+  // The link check without waiting for it: `then` gets the answer on the
+  // interface thread. Base: at once.
+  virtual void CheckLinkThen(std::function<void(bool linked)> then) { then(CheckLink()); }
+  // Runs `then` on the interface thread once the device work asked for so
+  // far (OnConnected's reading, say) has finished. Base: at once.
+  virtual void AfterDeviceWork(std::function<void()> then) { then(); }
   virtual bool LoadSettingsToPage() { return false; }
   virtual int WriteKeyTable() { return 0; }
   virtual int WriteSettings(int profile, uint8_t firstByte) {
