@@ -111,6 +111,16 @@ MouseConfig SimMouse::Config() const {
   return firmware_.Config();
 }
 
+BlockCheck SimMouse::MacroBlockCheck() const {
+  std::lock_guard lock(mutex_);
+  return firmware_.MacroBlockCheck();
+}
+
+BlockCheck SimMouse::RecoilBlockCheck() const {
+  std::lock_guard lock(mutex_);
+  return firmware_.RecoilBlockCheck();
+}
+
 MouseMemory SimMouse::MemorySnapshot() const {
   std::lock_guard lock(mutex_);
   return firmware_.Memory();
