@@ -7,12 +7,14 @@ packages=(
   cmake ninja-build g++ pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   libjsoncpp-dev
+  libpulse-dev libfftw3-dev pulseaudio
   dbus-daemon dbus-bin
   qt6-base-dev qt6-l10n-tools fonts-dejavu-core
   fonts-noto-core fonts-droid-fallback
   xvfb xauth
   clang libclang-rt-14-dev
   libx11-dev libxi-dev libxtst-dev
+  libasound2-dev
   dpkg-dev scdoc appstream desktop-file-utils man-db groff-base zsh
   "$@"
 )

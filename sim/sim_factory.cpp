@@ -1,27 +1,69 @@
 // CreateSimDevice: the "--sim NAME[:key=value,...]" texts turned into devices.
 
+#include <array>
+#include <string_view>
+
 #include "sim/sim_mouse.h"
+#include "sim/sim_mouse_pad.h"
 
 namespace zintor::sim {
+namespace {
+
+constexpr const char* kPadModel = "mouse-pad";
+// What a pad's information block and status block are made of, and the
+// options every simulated device takes.
+constexpr std::array<std::string_view, 5> kPadOptions = {"firmware", "battery", "charging", "state", "fault"};
+
+bool PadOption(const std::string& key) {
+  for (std::string_view option : kPadOptions) {
+    if (key == option) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 std::shared_ptr<SimDevice> CreateSimDevice(const SimRequest& request, const std::string& name, std::string* error) {
   auto fail = [&](const std::string& reason) -> std::shared_ptr<SimDevice> {
     if (error) *error = reason;
     return nullptr;
   };
-  MouseModel model;
+  const bool pad = request.model == kPadModel;
+  MouseModel model = MouseModel::Cable;
   if (request.model == "mouse") model = MouseModel::Cable;
   else if (request.model == "mouse-receiver") model = MouseModel::Receiver;
   else if (request.model == "second-receiver") model = MouseModel::SecondReceiver;
-  else return fail("unknown simulated device '" + request.model + "' (mouse, mouse-receiver, second-receiver)");
+  else if (!pad) {
+    return fail("unknown simulated device '" + request.model +
+                "' (mouse, mouse-receiver, second-receiver, mouse-pad)");
+  }
+  if (pad) {
+    for (const auto& [key, value] : request.options) {
+      if (!PadOption(key)) {
+        return fail("unknown option '" + key + "' for mouse-pad (firmware, battery, charging, state, fault)");
+      }
+    }
+  }
 
   std::string reason;
-  const auto config = ParseMouseConfig(request, model != MouseModel::Cable, &reason);
+  auto config = ParseMouseConfig(request, !pad && model != MouseModel::Cable, &reason);
   if (!config) return fail(reason);
-  auto mouse = std::make_shared<SimMouse>(name, model, *config);
-  if (!config->stateFile.empty() && !mouse->AttachStateFile(config->stateFile, &reason)) return fail(reason);
-  for (const FaultStep& step : config->faults) mouse->QueueFault(step.fault, step.delay);
-  return mouse;
+  std::shared_ptr<SimCommandDevice> device;
+  if (pad) {
+    MouseConfig padConfig = SimMousePad::PadConfig();
+    padConfig.firmware = config->firmware;
+    padConfig.battery = config->battery;
+    padConfig.charging = config->charging;
+    padConfig.stateFile = config->stateFile;
+    padConfig.faults = config->faults;
+    config = padConfig;
+    device = std::make_shared<SimMousePad>(name, *config);
+  } else {
+    device = std::make_shared<SimMouse>(name, model, *config);
+  }
+  if (!config->stateFile.empty() && !device->AttachStateFile(config->stateFile, &reason)) return fail(reason);
+  for (const FaultStep& step : config->faults) device->QueueFault(step.fault, step.delay);
+  return device;
 }
 
 }  // namespace zintor::sim

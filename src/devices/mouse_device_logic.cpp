@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devices/device_profile.h"
 #include "hid/device_models.h"
 #include "platform/folders.h"
 #include "platform/trace.h"
@@ -138,25 +139,10 @@ bool MouseDeviceLogic::SaveProfile() {
 }
 
 std::string MouseDeviceLogic::SaveError() const {
-  if (profileId_.empty()) {
-    // No profile could be opened: its cause is the one to name (usually missing default data).
-    profiles::ProfileOperations operations(profiles::UserProfileFolder(kMouseTypeWord));
-    const profiles::ProfileResult opened = operations.Open();
-    return opened.Ok() ? "no profile is selected" : profiles::ProfileResultText(opened);
-  }
-  const std::string& error = profileData_.LastSaveError();
-  return error.empty() ? "the profile document " + CurrentDocumentPath() + " could not be written" : error;
+  return ProfileSaveError(kMouseTypeWord, profileId_, profileData_, CurrentDocumentPath());
 }
 
-void MouseDeviceLogic::LoadLighting() {
-  const Json::Value names = profiles::LoadJsonDocument(profiles::DefaultLightNamesPath(),
-                                                       profiles::DocumentKind::LightingConfig, profiles::Links::Follow);
-  modeCodes_.clear();
-  for (const profiles::BuiltInLightMode& mode :
-       profiles::ReadBuiltInLightModes(names, profiles::kMouseLightingIndex)) {
-    modeCodes_.push_back(static_cast<uint8_t>(mode.value));
-  }
-}
+void MouseDeviceLogic::LoadLighting() { modeCodes_ = BuiltInModeCodes(profiles::kMouseLightingIndex); }
 
 // ---- exchanges --------------------------------------------------------------------
 

@@ -20,7 +20,7 @@ inline constexpr uint16_t kVendorOpenSource = 0x1209;
 inline constexpr uint16_t kMouseProductId = 0x0001;           // the tri-mode mouse on its cable
 inline constexpr uint16_t kMouseReceiverProductId = 0x0002;   // its 2.4 GHz receiver
 inline constexpr uint16_t kSecondReceiverProductId = 0x0003;  // a further receiver model
-inline constexpr uint16_t kMousePadProductId = 0x0004;        // presentation row only: never discovered
+inline constexpr uint16_t kMousePadProductId = 0x0004;        // the illuminated mouse pad
 inline constexpr uint16_t kHeadsetProductId = 0x0005;         // presentation row only: never discovered
 
 enum class DeviceFamily : uint8_t { Mouse, Keyboard, MousePad, Headset };

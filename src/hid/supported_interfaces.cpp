@@ -9,6 +9,7 @@ constexpr uint16_t kVendor = kVendorOpenSource;
 constexpr uint16_t kMouse = kMouseProductId;
 constexpr uint16_t kReceiver = kMouseReceiverProductId;
 constexpr uint16_t kSecond = kSecondReceiverProductId;
+constexpr uint16_t kPad = kMousePadProductId;
 constexpr uint16_t kCmdPage = 0xFF1C, kCmdUsage = 0x92;
 constexpr uint16_t kConsumerPage = 0x0C, kConsumerUsage = 0x01;
 
@@ -54,6 +55,11 @@ const std::array<DEVICE_IDENTITY, kSupportedInterfaceCount> g_supportedInterface
         .interfaceNumber = 0, .collection = 5, .kind = kKindMouseReceiver, .role = kRoleCommand, .partner = 8}),
     Row({.vendorId = kVendor, .productId = kSecond,
         .interfaceNumber = 0, .collection = 4, .kind = kKindMouseReceiver, .role = kRoleNotification, .partner = 9}),
+    // The mouse pad has no receiver: its rows are their own partners.
+    Row({.vendorId = kVendor, .productId = kPad,
+        .interfaceNumber = 1, .collection = 2, .kind = kKindMousePad, .role = kRoleCommand, .partner = 12}),
+    Row({.vendorId = kVendor, .productId = kPad,
+        .interfaceNumber = 0, .collection = 3, .kind = kKindMousePad, .role = kRoleNotification, .partner = 13}),
 };
 
 namespace {

@@ -119,4 +119,33 @@ inline constexpr std::array<ZoneGroup, 7> kMouseZoneGroups = {{
     {{0, 13}, 2}, {{1, 12}, 2}, {{2, 11}, 2}, {{3, 10}, 2}, {{4, 9}, 2}, {{5, 8}, 2}, {{6, 14, 7}, 3},
 }};
 
+// ---- the mouse pad's zones ------------------------------------------------------
+
+// Zone 0 and the 14 zones round the pad's edge; the group ripple pairs zone
+// g + 1 with zone 14 − g (g 0 to 6), zone 0 in no group.
+inline constexpr size_t kPadZoneCount = 15;
+inline constexpr size_t kPadGroupCount = 7;
+constexpr std::array<uint8_t, 2> PadGroupZones(size_t group) {
+  return {uint8_t(group + 1), uint8_t(kPadZoneCount - 1 - group)};
+}
+
+namespace detail {
+// Entries 16 to 63 of the breathing curve, then the same back down.
+constexpr std::array<uint8_t, 96> MakePadWaveCurve() {
+  const std::array<uint8_t, 128> breathing = MakeBreathingCurve();
+  std::array<uint8_t, 96> curve{};
+  for (size_t i = 0; i < 48; ++i) {
+    curve[i] = breathing[16 + i];
+    curve[curve.size() - 1 - i] = breathing[16 + i];
+  }
+  return curve;
+}
+}  // namespace detail
+
+// The intensity wave of the pad's one-colour wave.
+inline constexpr size_t kPadWaveSteps = 96;
+inline constexpr std::array<uint8_t, kPadWaveSteps> kPadWaveCurve = detail::MakePadWaveCurve();
+// Rainbow or wave entries between two neighbouring zones of the pad's wave.
+inline constexpr uint8_t kPadWaveZoneOffset = 7;
+
 }  // namespace zintor::lighting

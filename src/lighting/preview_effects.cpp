@@ -74,6 +74,9 @@ void LightingPreview::RunEffect(PreviewEffect effect, uint64_t nowMs) {
     case PreviewEffect::Wave: Wave(); break;
     case PreviewEffect::Ripple: Ripple(); break;
     case PreviewEffect::Reactive: React(); break;
+    case PreviewEffect::PadWave: PadWave(); break;
+    case PreviewEffect::PadGroupRipple: PadRipple(false); break;
+    case PreviewEffect::PadReactiveWave: PadRipple(true); break;
     case PreviewEffect::CustomSequence: SequenceRound(nowMs, 1); break;
   }
 }
@@ -150,6 +153,63 @@ void LightingPreview::React() {
       level = uint8_t(std::max(0, level - kReactiveChange));
     }
     FillZone(z, ColourOf(randomHue_[z]), Scaled(level, bright));
+  }
+}
+
+// ---- the mouse pad's effects ------------------------------------------------------
+
+// With multicolour each zone shows the rainbow 7 entries on from its
+// neighbour; in one colour an intensity wave runs round the zones instead.
+void LightingPreview::PadWave() {
+  const uint8_t bright = BrightnessOf(settings_.brightness);
+  if (settings_.multiColour) {
+    effectPhase_ = Step(settings_.direction, kRainbowSize, effectPhase_, 1);
+    for (size_t z = 0; z < zoneCount_; ++z) FillZone(z, RainbowAt(effectPhase_ + 1 + kPadWaveZoneOffset * z), bright);
+    return;
+  }
+  effectPhase_ = Step(settings_.direction, kPadWaveSteps, effectPhase_, 1);
+  for (size_t z = 0; z < zoneCount_; ++z) {
+    const uint8_t wave = kPadWaveCurve[(effectPhase_ + 1 + kPadWaveZoneOffset * z) % kPadWaveSteps];
+    FillZone(z, settings_.colour, Scaled(wave, bright));
+  }
+}
+
+// Pulses run along the pad: on every second step each ring position that
+// holds a seed lights its level, and the ring turns by one position (the
+// group ripple turns only its first 8 positions, one per group and one off
+// the pad). Every unit (a pair of zones, or a zone) then lets its level die
+// away and takes a colour 12 rainbow entries on from the one before; while
+// a pulse sits at the near end (the last unit, or the first while the
+// direction flag is set) the units keep their colours.
+void LightingPreview::PadRipple(bool perZone) {
+  const bool flag = settings_.direction;
+  effectPhase_ = Step(flag, kRainbowSize, effectPhase_, 1);
+  if (padSteps_++ % 2 == 0) {
+    for (size_t i = 0; i < ring_.size() && i < levels_.size(); ++i) {
+      if (ring_[i]) levels_[i] = 255;
+    }
+    const auto end = perZone ? ring_.end() : ring_.begin() + kPadGroupCount + 1;
+    // The group ripple moves towards higher positions while the flag is
+    // clear, the reactive wave while it is set.
+    if (perZone == flag) std::rotate(ring_.begin(), end - 1, end);
+    else std::rotate(ring_.begin(), ring_.begin() + 1, end);
+  }
+  const size_t units = perZone ? zoneCount_ : kPadGroupCount;
+  const size_t nearEnd = flag ? 0 : units - 1;
+  const uint8_t bright = BrightnessOf(settings_.brightness);
+  for (size_t u = 0; u < units; ++u) {
+    const std::array<uint8_t, 2> zones = perZone ? std::array<uint8_t, 2>{uint8_t(u), uint8_t(u)} : PadGroupZones(u);
+    levels_[u] = Decay(levels_[u]);
+    Rgb colour = settings_.colour;
+    if (settings_.multiColour) {
+      effectPhase_ = uint8_t(effectPhase_ + kRipplePhaseAdvance);
+      colour = kRainbow[effectPhase_ >= kRainbowSize ? effectPhase_ - kRainbowSize : effectPhase_];
+      if (levels_[nearEnd] != 0 && zones[0] < zoneCount_) {
+        const ZoneColour& first = work_[zones[0]];
+        colour = {first.red, first.green, first.blue};
+      }
+    }
+    for (const uint8_t zone : zones) FillZone(zone, colour, Scaled(levels_[u], bright));
   }
 }
 

@@ -178,6 +178,7 @@ void LightingPreview::RestartEffect() {
   flashOn_ = false;
   lastToggleMs_ = 0;
   ticks_ = 0;
+  padSteps_ = 0;
   sequenceState_ = {};
   pending_ = true;
   drawn_ = false;
@@ -196,6 +197,13 @@ void LightingPreview::ResetTicks(uint64_t nowMs) {
   HandedIn();
 }
 
+void LightingPreview::SetTickEveryRound(bool everyRound) {
+  std::lock_guard zone(zoneLock_);
+  tickEveryRound_ = everyRound;
+}
+
+uint64_t LightingPreview::TickMs() const { return tickEveryRound_ ? 1 : kTickMs; }
+
 bool LightingPreview::Round(uint64_t nowMs) {
   bool changed = false;
   {
@@ -207,7 +215,11 @@ bool LightingPreview::Round(uint64_t nowMs) {
     // A round that comes late counts every tick it missed, so that a
     // stepper may sleep until a step is due; the effect still steps once.
     uint32_t elapsed = 0;
-    if (nowMs >= lastTickMs_ + kTickMs) {
+    if (tickEveryRound_) {
+      lastTickMs_ = nowMs;
+      elapsed = 1;
+      if (ticks_ < UINT32_MAX) ++ticks_;
+    } else if (nowMs >= lastTickMs_ + kTickMs) {
       const uint64_t ticks = (nowMs - lastTickMs_) / kTickMs;
       lastTickMs_ += ticks * kTickMs;
       elapsed = uint32_t(std::min<uint64_t>(ticks, UINT32_MAX));
@@ -251,7 +263,7 @@ void LightingPreview::StepEffect(uint64_t nowMs) {
 }
 
 uint64_t LightingPreview::AfterTicks(uint32_t counted, uint32_t needed) const {
-  return lastTickMs_ + uint64_t(needed > counted ? needed - counted : 1) * kTickMs;
+  return lastTickMs_ + uint64_t(needed > counted ? needed - counted : 1) * TickMs();
 }
 
 std::optional<uint64_t> LightingPreview::NextRoundDue(uint64_t nowMs) const {

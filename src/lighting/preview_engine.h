@@ -43,6 +43,9 @@ enum class PreviewEffect : uint8_t {
   Flashing,
   Reactive,
   FourColourFlashing,
+  PadWave,          // the pad's zones, 7 rainbow entries apart
+  PadGroupRipple,   // pulses along the pad's seven pairs of zones
+  PadReactiveWave,  // pulses along the pad's zones one by one
 };
 
 // The mouse's built-in modes. The audio-reactive mode 11 and every mode past
@@ -52,6 +55,14 @@ inline constexpr std::array<PreviewEffect, 12> kMouseModeEffects = {
     PreviewEffect::Spectrum, PreviewEffect::Ripple,             PreviewEffect::FourColourBreathing,
     PreviewEffect::Off,      PreviewEffect::CustomSequence,     PreviewEffect::Flashing,
     PreviewEffect::Reactive, PreviewEffect::FourColourFlashing, PreviewEffect::CustomSequence,
+};
+
+// The mouse pad's modes 0 to 8. Mode 5 and every mode past the table play
+// the custom sequence.
+inline constexpr std::array<PreviewEffect, 9> kPadModeEffects = {
+    PreviewEffect::PadWave,  PreviewEffect::Spectrum,       PreviewEffect::Breathing,
+    PreviewEffect::Steady,   PreviewEffect::Flashing,       PreviewEffect::CustomSequence,
+    PreviewEffect::PadReactiveWave, PreviewEffect::PadGroupRipple, PreviewEffect::Off,
 };
 
 // The effect settings of a lighting record, made safe to use: brightness and
@@ -122,6 +133,11 @@ class LightingPreview {
 
   // Restarts the tick counter at `nowMs`.
   void ResetTicks(uint64_t nowMs);
+  // Every round counts a tick, whatever the clock says (the mouse pad's
+  // thread counts its passes); by default a tick needs the clock to move.
+  // Counted every round, a tick is taken as a millisecond when the next
+  // round is due.
+  void SetTickEveryRound(bool everyRound);
   // One round of the preview thread: counts the ticks of kTickMs the clock
   // has moved since the last one, steps the effect (once at most) when the
   // ticks reach its speed (the custom sequence every round), then applies the
@@ -179,12 +195,16 @@ class LightingPreview {
   void Wave();
   void Ripple();
   void React();
+  void PadWave();
+  // The pad's ripples: seven groups of two zones, or every zone alone.
+  void PadRipple(bool perZone);
   void SequenceRound(uint64_t nowMs, uint32_t elapsedTicks);
   void SequenceStep(const profiles::LIGHT_EFFECT_STEP& entry, uint64_t nowMs);
   bool Publish();  // true when a colour changed
   void HandedIn();  // no lock held
   bool AnyReactiveLevel() const;
   uint64_t AfterTicks(uint32_t counted, uint32_t needed) const;
+  uint64_t TickMs() const;  // the length of a tick when the next round is due
   void SequenceDue(uint64_t nowMs, std::optional<uint64_t>& due) const;
   // The effect lock held as well.
   void SetZoneRecordsLocked(std::span<const profiles::LIGHT_INFO> records);
@@ -202,6 +222,8 @@ class LightingPreview {
   bool flashOn_ = false;
   uint64_t lastToggleMs_ = 0;
   bool ticking_ = false;
+  bool tickEveryRound_ = false;
+  uint32_t padSteps_ = 0;  // the pad's ripples seed on every second step
   uint64_t lastTickMs_ = 0;
   uint32_t ticks_ = 0;
   bool pending_ = true;  // something was handed in that no round has drawn yet

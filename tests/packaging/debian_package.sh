@@ -19,7 +19,7 @@ dpkg -x "$deb" "$root"
 
 status=0
 for file in \
-    usr/bin/zintor usr/bin/zintorctl \
+    usr/bin/zintor usr/bin/zintorctl usr/bin/zintor-audio \
     usr/share/zintor/skin/res.xml usr/share/zintor/DefaultData \
     usr/lib/udev/rules.d/70-zintor.rules \
     usr/share/applications/io.zintor.PyrelDevice.desktop \
@@ -41,7 +41,7 @@ outside=$(cd "$root" && find . -mindepth 1 -maxdepth 1 ! -name usr)
 # What it depends on comes from the libraries the programs link.
 control=$(dpkg-deb -f "$deb")
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libqt6widgets6 libjsoncpp25; do
+for library in libc6 libqt6widgets6 libjsoncpp25 libpulse0 libfftw3-single3; do
   grep -qE "(^|, )$library( |,|$)" <<<"$depends" || { echo "Depends lacks $library: $depends"; status=1; }
 done
 grep -q '^Package: zintor$' <<<"$control" || { echo "$control"; status=1; }
@@ -58,6 +58,14 @@ zintor_version=$("$root/usr/bin/zintor" --version)
 export XDG_DATA_HOME="$work/user"
 env -u ZINTOR_DATA_DIR "$root/usr/bin/zintorctl" --only-sim --sim mouse settings >"$work/settings.txt" \
   || { echo "zintorctl settings from the package failed"; cat "$work/settings.txt"; status=1; }
+
+# The headset's audio library is in the package, and the installed program
+# finds it (it then looks for the headset's card, which is not here).
+library=$(cd "$root" && find usr/lib -name libosConfLib.so -path '*/zintor/SDK/*')
+[[ -n $library ]] || { echo "the package lacks the headset's audio library libosConfLib.so"; status=1; }
+audio=$(env -u ZINTOR_DATA_DIR -u ZINTOR_CONFLIB "$root/usr/bin/zintorctl" headset status 2>&1 | head -1)
+[[ $audio == "audio:"* && $audio != *"no audio library"* && $audio != *"cannot load"* ]] \
+  || { echo "the installed zintorctl does not use its audio library: $audio"; status=1; }
 
 # man finds every command in the installed page.
 page=$(MANPATH="$root/usr/share/man" MANWIDTH=1000 man zintorctl 2>/dev/null | col -b)

@@ -16,8 +16,11 @@
 #include <vector>
 
 #include "commands.h"
+#include "battery_report.h"
 #include "device_session.h"
+#include "lighting_arguments.h"
 #include "mouse_session.h"
+#include "pad_commands.h"
 #include "devices/mouse_device_logic.h"
 #include "lighting/light_info_rules.h"
 #include "lighting/light_modes.h"
@@ -36,32 +39,6 @@ constexpr int kMaxRateChoice = 5;
 constexpr int kMaxOptionChoice = 1;            // lift-off, angle snapping and deep sleep are two-way
 constexpr int kMaxSleepMinutes = 256;
 constexpr int kMaxTypedDpi = 999999999;  // what ParseNumber reads (9 digits)
-
-// A whole decimal number within [low, high].
-std::optional<int> ParseNumber(const std::string& text, int low, int high) {
-  if (text.empty() || text.size() > 9) return std::nullopt;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-  }
-  const int value = std::atoi(text.c_str());
-  if (value < low || value > high) return std::nullopt;
-  return value;
-}
-
-std::optional<uint32_t> ParseColour(const std::string& text) {
-  std::string digits = text[0] == '#' ? text.substr(1) : text;
-  if (digits.size() != 6) return std::nullopt;
-  for (const char c : digits) {
-    if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
-  }
-  return static_cast<uint32_t>(std::strtoul(digits.c_str(), nullptr, 16));
-}
-
-std::string ColourText(uint8_t red, uint8_t green, uint8_t blue) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02x%02x%02x", red, green, blue);
-  return text;
-}
 
 int Usage(const char* message) {
   std::fprintf(stderr, "zintorctl: %s\n", message);
@@ -123,8 +100,11 @@ void PrintSettings(MouseDeviceLogic& logic, bool json) {
 
 int RunSettings(Context& context, const std::vector<std::string>& args) {
   if (!args.empty()) return Usage("settings takes no arguments");
+  const std::optional<MouseInterface> found = FindCommandInterface(context, "settings");
+  if (!found) return kExitFailure;
+  if (found->family == hid::DeviceFamily::MousePad) return RunPadSettings(context, *found);
   MouseSession session(context);
-  if (!session.Open("settings") || !session.Read("settings")) return kExitFailure;
+  if (!session.Open("settings", *found) || !session.Read("settings")) return kExitFailure;
   PrintSettings(session.Logic(), context.json);
   return kExitOk;
 }
@@ -134,7 +114,8 @@ constexpr const char* kSetUsage =
     "           rate N | lift-off N | angle-snap N | sleep MINUTES | deep-sleep 0|1   (STAGE 0-6)\n"
     "           (a DPI is taken as the page takes it: within 50-26000, raised to a multiple of 50)\n"
     "       set lighting MODE [--brightness 0-4] [--speed 0-4] [--colour RRGGBB] [--multicolour 0|1]\n"
-    "           [--direction 0|1]   (MODE: a mode's number or name)";
+    "           [--direction 0|1]   (MODE: a mode's number or name)\n"
+    "       (the mouse pad takes only set lighting)";
 
 // One change, checked before the mouse is touched where the value alone
 // tells that it is wrong.
@@ -242,113 +223,14 @@ int Outcome(MouseDeviceLogic& logic, const DeviceResult& result) {
 
 // ---- set lighting ------------------------------------------------------------
 
-// A lighting change as the lighting panel makes it: the mode, then the
-// options given; the rest of the profile's lighting stays.
-struct LightingChange {
-  int mode = 0;
-  std::optional<int> brightness, speed, multiColour, direction;
-  std::optional<uint32_t> colour;
-};
-
-std::string Lowered(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string OfferedModes(const lighting::LightModeList& modes) {
-  std::string names;
-  for (size_t i = 0; i < modes.Count(); ++i) {
-    if (!modes.modes[i].offered) continue;
-    names += (names.empty() ? "" : ", ") + std::to_string(i) + " " + modes.modes[i].name;
-  }
-  return names;
-}
-
-// A mode by its number or its name (any case); only modes the page offers.
-std::optional<int> FindMode(const lighting::LightModeList& modes, const std::string& text, std::string* problem) {
-  std::optional<int> index = ParseNumber(text, 0, static_cast<int>(modes.Count()) - 1);
-  for (size_t i = 0; !index && i < modes.Count(); ++i) {
-    if (Lowered(modes.modes[i].name) == Lowered(text)) index = static_cast<int>(i);
-  }
-  if (!index || !modes.At(*index)->offered) {
-    *problem = "lighting mode '" + text + "' is not one of the mouse's: " + OfferedModes(modes);
-    return std::nullopt;
-  }
-  return index;
-}
-
-std::optional<LightingChange> ParseLightingChange(const std::vector<std::string>& args,
-                                                  const lighting::LightModeList& modes, std::string* problem) {
-  if (args.size() < 2) {
-    *problem = "set lighting needs a mode";
-    return std::nullopt;
-  }
-  LightingChange change;
-  const std::optional<int> mode = FindMode(modes, args[1], problem);
-  if (!mode) return std::nullopt;
-  change.mode = *mode;
-  struct Level {
-    const char* option;
-    int high;
-    std::optional<int>* value;
-  };
-  const Level levels[] = {{"--brightness", lighting::kMaxLevel, &change.brightness},
-                          {"--speed", lighting::kMaxLevel, &change.speed},
-                          {"--multicolour", 1, &change.multiColour},
-                          {"--direction", 1, &change.direction}};
-  for (size_t i = 2; i < args.size(); i += 2) {
-    const std::string& option = args[i];
-    if (i + 1 >= args.size()) {
-      *problem = option + " needs a value";
-      return std::nullopt;
-    }
-    const std::string& text = args[i + 1];
-    if (option == "--colour") {
-      change.colour = ParseColour(text);
-      if (!change.colour) {
-        *problem = "colour '" + text + "' is not RRGGBB";
-        return std::nullopt;
-      }
-      continue;
-    }
-    const Level* level = nullptr;
-    for (const Level& l : levels) {
-      if (option == l.option) level = &l;
-    }
-    if (level == nullptr) {
-      *problem = "unknown lighting option '" + option + "'";
-      return std::nullopt;
-    }
-    *level->value = ParseNumber(text, 0, level->high);
-    if (!*level->value) {
-      *problem = std::string(level->option + 2) + " '" + text + "' is not a number from 0 to " +
-                 std::to_string(level->high);
-      return std::nullopt;
-    }
-  }
-  return change;
-}
-
-// The profile's lighting record changed by the panel's rules, in the order
-// the panel would: a picked colour turns multicolour off unless it is given.
-profiles::LIGHT_INFO Changed(profiles::LIGHT_INFO info, const LightingChange& c) {
-  info = lighting::WithMode(info, c.mode).value_or(info);
-  if (c.brightness) info = lighting::WithBrightness(info, *c.brightness);
-  if (c.speed) info = lighting::WithSpeed(info, *c.speed);
-  if (c.colour) info = lighting::WithPickedColour(info, *c.colour);
-  if (c.multiColour) info = lighting::WithMultiColour(info, *c.multiColour != 0);
-  if (c.direction) info = lighting::WithDirection(info, *c.direction != 0);
-  return info;
-}
-
-int RunSetLighting(Context& context, const std::vector<std::string>& args) {
+int RunSetLighting(Context& context, const MouseInterface& found, const std::vector<std::string>& args) {
   const lighting::LightModeList modes =
       lighting::LoadLightModeList(devices::kMouseTypeWord, profiles::kMouseLightingIndex);
   std::string problem;
-  const std::optional<LightingChange> change = ParseLightingChange(args, modes, &problem);
+  const std::optional<LightingChange> change = ParseLightingChange(args, modes, "mouse", &problem);
   if (!change) return SetUsage(problem);
   MouseSession session(context);
-  if (!session.Open("set") || !session.Read("set")) return kExitFailure;
+  if (!session.Open("set", found) || !session.Read("set")) return kExitFailure;
   MouseDeviceLogic& logic = session.Logic();
   const profiles::LIGHT_INFO info = Changed(logic.ProfileData().GetLightInfo(), *change);
   if (const int status = Outcome(logic, logic.SetLighting(info)); status != kExitOk) return status;
@@ -359,12 +241,19 @@ int RunSetLighting(Context& context, const std::vector<std::string>& args) {
 }
 
 int RunSet(Context& context, const std::vector<std::string>& args) {
-  if (!args.empty() && args[0] == "lighting") return RunSetLighting(context, args);
+  const bool lighting = !args.empty() && args[0] == "lighting";
   std::string problem;
-  const std::optional<Change> change = ParseChange(args, &problem);
-  if (!change) return SetUsage(problem);
+  const std::optional<Change> change = lighting ? std::nullopt : ParseChange(args, &problem);
+  if (!lighting && !change) return SetUsage(problem);
+  const std::optional<MouseInterface> found = FindCommandInterface(context, "set");
+  if (!found) return kExitFailure;
+  if (found->family == hid::DeviceFamily::MousePad) {
+    if (!lighting) return SetUsage("the mouse pad has no setting '" + args[0] + "'; it takes set lighting");
+    return RunPadSetLighting(context, *found, args);
+  }
+  if (lighting) return RunSetLighting(context, *found, args);
   MouseSession session(context);
-  if (!session.Open("set") || !session.Read("set")) return kExitFailure;
+  if (!session.Open("set", *found) || !session.Read("set")) return kExitFailure;
   MouseDeviceLogic& logic = session.Logic();
   if (change->what == "rate") {
     if (change->value >= logic.ReportRateChoices()) {
@@ -403,8 +292,11 @@ int RunSet(Context& context, const std::vector<std::string>& args) {
 
 int RunBattery(Context& context, const std::vector<std::string>& args) {
   if (!args.empty()) return Usage("battery takes no arguments");
+  const std::optional<MouseInterface> found = FindCommandInterface(context, "battery");
+  if (!found) return kExitFailure;
+  if (found->family == hid::DeviceFamily::MousePad) return RunPadBattery(context, *found);
   MouseSession session(context);
-  if (!session.Open("battery")) return kExitFailure;
+  if (!session.Open("battery", *found)) return kExitFailure;
   MouseDeviceLogic& logic = session.Logic();
   logic.CheckFirmware();
   if (!logic.BatterySupported()) {
@@ -416,29 +308,22 @@ int RunBattery(Context& context, const std::vector<std::string>& args) {
     std::fprintf(stderr, "zintorctl: battery: the mouse did not answer\n");
     return kExitFailure;
   }
-  if (context.json) {
-    Json::Value root;
-    root["level"] = block->Level();
-    root["chargeState"] = block->ChargeState();
-    root["receiver"] = block->OnReceiver();
-    std::cout << root << '\n';
-    return kExitOk;
-  }
-  std::printf("battery:      %u%%\n", block->Level());
-  std::printf("charge state: %u\n", block->ChargeState());
-  return kExitOk;
+  return PrintBattery(*block, context.json);
 }
 
 }  // namespace
 
 const CommandRegistration kSettingsCommand{
-    {"settings", "settings              the active profile's settings record of the mouse, decoded", RunSettings}};
+    {"settings", "settings              the active profile's settings record of the mouse or the mouse pad, decoded",
+     RunSettings}};
 
 const CommandRegistration kSetCommand{
     {"set", "set SETTING VALUE...  change a mouse setting as the page does: dpi, stage-enabled, active-stage,\n"
-            "                      stage-colour, rate, lift-off, angle-snap, sleep, deep-sleep, lighting",
+            "                      stage-colour, rate, lift-off, angle-snap, sleep, deep-sleep, lighting\n"
+            "                      (the mouse pad: lighting)",
      RunSet}};
 
-const CommandRegistration kBatteryCommand{{"battery", "battery               the mouse's battery level and charge state", RunBattery}};
+const CommandRegistration kBatteryCommand{
+    {"battery", "battery               the battery level and charge state of the mouse or the mouse pad", RunBattery}};
 
 }  // namespace zintor::ctl

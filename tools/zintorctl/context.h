@@ -20,6 +20,7 @@ struct Context {
   bool trace = false;
   bool onlySim = false;
   std::vector<std::string> simRequests;
+  std::string device;  // --device: the device the device commands act on; empty: the first found
 
   std::shared_ptr<sim::SimBackend> simulator;  // set when any --sim is given
   std::shared_ptr<hid::HidBackend> backend;    // what the commands use

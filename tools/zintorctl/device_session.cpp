@@ -9,11 +9,32 @@
 namespace zintor::ctl {
 namespace {
 
-// The slots of the mouse's command interfaces: on its cable, on its receiver
-// and on the second receiver.
-constexpr std::array<int, 3> kMouseCommandSlots = {4, 6, 10};
+// The devices the device commands reach, and the families they stand for.
+struct DeviceName {
+  const char* name;
+  hid::DeviceFamily family;
+};
+constexpr std::array<DeviceName, 2> kDeviceNames = {{
+    {"mouse", hid::DeviceFamily::Mouse},
+    {"mouse-pad", hid::DeviceFamily::MousePad},
+}};
+
+std::optional<hid::DeviceFamily> FamilyNamed(const std::string& name) {
+  for (const DeviceName& device : kDeviceNames) {
+    if (name == device.name) return device.family;
+  }
+  return std::nullopt;
+}
+
+bool InFamily(const hid::DEVICE_IDENTITY& slot, hid::DeviceFamily family) {
+  const hid::DeviceModel* model = hid::FindDeviceModel(slot.vendorId, slot.productId);
+  return model != nullptr && model->family == family;
+}
 
 }  // namespace
+
+bool IsDeviceName(const std::string& name) { return FamilyNamed(name).has_value(); }
+const char* DeviceNames() { return "mouse, mouse-pad"; }
 
 std::string ExchangeResult::Describe() const {
   if (linkLost) return "the mouse behind the receiver does not answer (link check failed)";
@@ -28,23 +49,44 @@ DeviceSession::~DeviceSession() {
   transport_.ReceiverChannel().Close();
 }
 
-std::optional<MouseInterface> FindMouseCommandInterface(Context& context, const char* commandName) {
+std::optional<MouseInterface> FindCommandInterface(Context& context, const char* commandName) {
   hid::DeviceDiscovery discovery(*context.backend);
   if (!discovery.DiscoverOnce(nullptr)) {
     std::fprintf(stderr, "zintorctl: %s: the HID interfaces could not be listed\n", commandName);
     return std::nullopt;
   }
-  for (const int index : kMouseCommandSlots) {
-    const hid::DEVICE_IDENTITY& slot = discovery.Slots()[index];
-    if (slot.connected != 1) continue;
-    return MouseInterface{slot.path, slot.kind == hid::kKindMouseReceiver};
+  const std::optional<hid::DeviceFamily> wanted = FamilyNamed(context.device);
+  for (const DeviceName& device : kDeviceNames) {
+    if (wanted && *wanted != device.family) continue;
+    for (const hid::DEVICE_IDENTITY& slot : discovery.Slots()) {
+      if (slot.connected != 1 || slot.role != hid::kRoleCommand || !InFamily(slot, device.family)) continue;
+      return MouseInterface{slot.path, slot.kind == hid::kKindMouseReceiver, device.family};
+    }
   }
-  std::fprintf(stderr, "zintorctl: %s: no mouse found (try --sim mouse)\n", commandName);
+  if (context.device.empty()) {
+    std::fprintf(stderr, "zintorctl: %s: no mouse or mouse pad found (try --sim mouse)\n", commandName);
+  } else {
+    std::fprintf(stderr, "zintorctl: %s: no %s found (try --sim %s)\n", commandName, context.device.c_str(),
+                 context.device.c_str());
+  }
   return std::nullopt;
 }
 
+std::optional<MouseInterface> FindMouseCommandInterface(Context& context, const char* commandName) {
+  if (FamilyNamed(context.device).value_or(hid::DeviceFamily::Mouse) != hid::DeviceFamily::Mouse) {
+    std::fprintf(stderr, "zintorctl: %s: acts on the mouse only, not on the %s\n", commandName, context.device.c_str());
+    return std::nullopt;
+  }
+  // Only the mouse's rows are looked at, so that a mouse pad found first is passed over.
+  const std::string chosen = context.device;
+  context.device = "mouse";
+  std::optional<MouseInterface> mouse = FindCommandInterface(context, commandName);
+  context.device = chosen;
+  return mouse;
+}
+
 bool DeviceSession::Open(const char* commandName) {
-  const std::optional<MouseInterface> mouse = FindMouseCommandInterface(context_, commandName);
+  const std::optional<MouseInterface> mouse = FindCommandInterface(context_, commandName);
   if (!mouse) return false;
   hid::CHidChannel& channel = mouse->receiver ? transport_.ReceiverChannel() : transport_.CableChannel();
   if (!channel.Open(mouse->path, hid::kOpenReadWrite)) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "context.h"
+#include "hid/device_models.h"
 #include "protocol/device_transport.h"
 
 namespace zintor::ctl {
@@ -22,12 +23,22 @@ struct ExchangeResult {
   std::string Describe() const;
 };
 
-// The first bound command interface of the mouse: its path and whether it is
-// a receiver's. Nothing, with a message on standard error, when there is none.
+// The device commands act on the mouse or the mouse pad: the one --device
+// names ("mouse", "mouse-pad"), or else the first bound, the mouse first.
+bool IsDeviceName(const std::string& name);
+const char* DeviceNames();
+
+// The first bound command interface of the device: its path, whether it is a
+// receiver's, and the device's family. Nothing, with a message on standard
+// error, when there is none.
 struct MouseInterface {
   std::string path;
   bool receiver = false;
+  hid::DeviceFamily family = hid::DeviceFamily::Mouse;
 };
+// The mouse's or the mouse pad's.
+std::optional<MouseInterface> FindCommandInterface(Context& context, const char* commandName);
+// The mouse's only, for the commands that only the mouse takes.
 std::optional<MouseInterface> FindMouseCommandInterface(Context& context, const char* commandName);
 
 class DeviceSession {
@@ -35,8 +46,9 @@ class DeviceSession {
   explicit DeviceSession(Context& context);
   ~DeviceSession();
 
-  // Finds the first bound command interface of the mouse and opens it; false
-  // with a message on standard error when there is none or it cannot be opened.
+  // Finds the first bound command interface of the mouse or the pad and opens
+  // it; false with a message on standard error when there is none or it
+  // cannot be opened.
   bool Open(const char* commandName);
 
   protocol::CDeviceTransport& Transport() { return transport_; }

@@ -9,8 +9,11 @@ namespace zintor::ctl {
 namespace {
 
 constexpr std::array kGlobalOptions = {
-    GlobalOption{"--sim", "NAME[:k=v,...]", "plug in a simulated device (mouse, mouse-receiver, second-receiver)",
-                 "mouse mouse-receiver second-receiver"},
+    GlobalOption{"--sim", "NAME[:k=v,...]",
+                 "plug in a simulated device (mouse, mouse-receiver, second-receiver, mouse-pad)",
+                 "mouse mouse-receiver second-receiver mouse-pad"},
+    GlobalOption{"--device", "NAME", "the device that settings, set and battery act on (mouse, mouse-pad); "
+                 "by default the first found, the mouse first", "mouse mouse-pad"},
     GlobalOption{"--only-sim", "", "ignore real hidraw devices", ""},
     GlobalOption{"--trace", "", "write the diagnostic trace to standard error", ""},
     GlobalOption{"--json", "", "print results as JSON", ""},
@@ -149,7 +152,8 @@ std::string UsageText() {
     if (*option.argument != '\0') left = left + ' ' + option.argument;
     AppendColumns(out, "  ", left, option.description);
   }
-  out += "\noptions of a simulated mouse (--sim mouse:battery=42,fault=noreply@3):\n";
+  out += "\noptions of a simulated mouse (--sim mouse:battery=42,fault=noreply@3);\n"
+         "the simulated mouse pad takes firmware, battery, charging, state and fault:\n";
   for (const UsageLine& line : SimulatedMouseOptions()) AppendColumns(out, "  ", line.usage, line.description);
   out += "\ncommands:\n";
   for (const Command& command : Commands()) {

@@ -7,6 +7,7 @@
 
 #include "commands.h"
 #include "context.h"
+#include "device_session.h"
 #include "help_table.h"
 #include "platform/trace.h"
 #include "zintor_version.h"
@@ -22,6 +23,12 @@ int main(int argc, char** argv) {
       context.simRequests.emplace_back(argv[++i]);
     } else if (option.rfind("--sim=", 0) == 0) {
       context.simRequests.push_back(option.substr(6));
+    } else if (option == "--device" && i + 1 < argc) {
+      context.device = argv[++i];
+      if (!IsDeviceName(context.device)) {
+        std::fprintf(stderr, "zintorctl: --device %s: not a device (%s)\n", context.device.c_str(), DeviceNames());
+        return kExitUsage;
+      }
     } else if (option == "--only-sim") {
       context.onlySim = true;
     } else if (option == "--trace") {

@@ -56,7 +56,8 @@ std::string ManualSections() {
     AppendEntry(out, usage, option.description);
   }
   out += "## Options of a simulated mouse\n\n"
-         "A simulated mouse takes settings after its name: *--sim mouse:battery=42,fault=noreply@3*.\n\n";
+         "A simulated mouse takes settings after its name: *--sim mouse:battery=42,fault=noreply@3*. "
+         "The simulated mouse pad (*--sim mouse-pad*) takes firmware, battery, charging, state and fault.\n\n";
   for (const UsageLine& line : SimulatedMouseOptions()) AppendEntry(out, line.usage, line.description);
   out += "# COMMANDS\n\n";
   for (const Command& command : Commands()) {

@@ -11,9 +11,12 @@ MouseSession::MouseSession(Context& context) : context_(context), logic_(*contex
 
 bool MouseSession::Open(const char* commandName) {
   const std::optional<MouseInterface> mouse = FindMouseCommandInterface(context_, commandName);
-  if (!mouse) return false;
-  if (!logic_.AttachCommand(mouse->path, mouse->receiver)) {
-    std::fprintf(stderr, "zintorctl: %s: cannot open %s\n", commandName, mouse->path.c_str());
+  return mouse && Open(commandName, *mouse);
+}
+
+bool MouseSession::Open(const char* commandName, const MouseInterface& mouse) {
+  if (!logic_.AttachCommand(mouse.path, mouse.receiver)) {
+    std::fprintf(stderr, "zintorctl: %s: cannot open %s\n", commandName, mouse.path.c_str());
     return false;
   }
   return true;

@@ -10,6 +10,7 @@
 
 #include "shell/pages/device_page.h"
 #include "shell/pages/mouse_device_page.h"
+#include "shell/pages/mouse_pad_device_page.h"
 #include "hid/supported_interfaces.h"
 #include "lighting/lighting_kind.h"
 #include "platform/trace.h"
@@ -129,11 +130,19 @@ bool CMainWnd::AddSelectorItem(Family family, int slotIndex, uint16_t role) {
 
   devices::CTessarinUSBDevice* page = device.release();
   page->BindContext(&Context());
+  page->UseBackend(Backend());
+  if (auto* pad = dynamic_cast<devices::CTessarinMousePadDevice*>(page)) {
+    pad->SetShellEvents({.applySameMode = [this, pad] {
+      ApplySameMode(pad->Logic().ProfileData().GetLightInfo(), lighting::kMousePadLightingKind);
+    }});
+  }
   if (auto* mouse = dynamic_cast<devices::CTessarinMouseDevice*>(page)) {
-    mouse->UseBackend(Backend());
     mouse->SetLogoZone(pageRow.logoZone);
     devices::MouseShellEvents events;
     events.noDeviceHint = [this] { UpdateNoDeviceHint(); };
+    events.openStageColour = [this](int stage) { OpenPalette(stage); };
+    events.lightingApplied = [this] { UpdateAudioRecorder(); };
+    events.profileReset = [this] { ResetColourDocuments(); };
     events.applySameMode = [this, mouse] {
       ApplySameMode(mouse->Logic().ProfileData().GetLightInfo(), lighting::kMouseLightingKind);
     };
@@ -202,6 +211,7 @@ void CMainWnd::OnSlotLost(int slot, const Slots& slotList) {
   slots_ = slotList;
   if (shutDown_ || slot < 0 || static_cast<size_t>(slot) >= slots_.size()) return;
   if (FamilyOfKind(slots_[static_cast<size_t>(slot)].kind)) DetachSlot(slot);
+  UpdateAudioRecorder();
 }
 
 CMainWnd::AttachResult CMainWnd::AttachSlot(int slot) {

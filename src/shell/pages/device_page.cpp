@@ -4,6 +4,8 @@
 
 #include "lighting/lighting_tables.h"
 #include "profiles/document_paths.h"
+#include "profiles/json_document.h"
+#include "profiles/lighting_documents.h"
 #include "shell/ui/custom_controls.h"
 #include "shell/ui/indexed_name.h"
 #include "shell/ui/thread_wake.h"
@@ -172,6 +174,25 @@ void CTessarinUSBDevice::SetZoneRecords(const std::vector<profiles::LIGHT_INFO>&
 std::string CTessarinUSBDevice::LightingSettingsPath() const {
   const std::string name = lightingFileName_.empty() ? std::string(profiles::kLightingConfigBaseName) : lightingFileName_;
   return GetUserFolder() + name + std::string(profiles::kLightingConfigExtension);
+}
+
+lighting::LightModeList CTessarinUSBDevice::LoadModeList(int32_t lightingIndex) const {
+  return lighting::MakeLightModeList(profiles::LoadJsonDocument(profiles::DefaultLightNamesPath(),
+                                                                profiles::DocumentKind::LightingConfig,
+                                                                profiles::Links::Follow),
+                                     profiles::LoadJsonDocument(LightingSettingsPath(),
+                                                                profiles::DocumentKind::LightingConfig),
+                                     lightingIndex);
+}
+
+std::vector<profiles::LIGHT_EFFECT_STEP> CTessarinUSBDevice::SequenceForMode(
+    uint8_t mode, const lighting::LightModeList& modes, std::vector<profiles::LIGHT_EFFECT_STEP> profileEffects) {
+  if (Preview().EffectOfMode(mode) != lighting::PreviewEffect::CustomSequence) return {};
+  // A downloaded effect plays the steps of the effect the panel offers at
+  // that index, not the configuration entry the mode index would name.
+  const lighting::LightMode* listed = modes.At(mode);
+  if (listed != nullptr && listed->downloaded) return profiles::LoadLightEffectSteps(listed->guid);
+  return profileEffects;
 }
 
 bool CTessarinUSBDevice::StartLightingThread(std::function<bool()> reachable, std::function<bool()> paused) {

@@ -25,6 +25,8 @@
 
 #include "shell/pages/power_display.h"
 #include "hid/device_identity.h"
+#include "hid/hid_backend.h"
+#include "lighting/light_modes.h"
 #include "lighting/preview_engine.h"
 #include "lighting/preview_thread.h"
 #include "lighting/zone_colour.h"
@@ -87,6 +89,10 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   std::string GetUserFolder() const;
   std::string GetDefaultFolder() const;
   std::string GetDefaultDocumentPath() const;
+
+  // A new logic on another HID backend (the simulator); before attaching.
+  // The base has no logic.
+  virtual void UseBackend(hid::HidBackend& backend) { (void)backend; }
 
   // ---- channels: the shell attaches and detaches the device's interfaces -------------
   // The base has no channels: it never connects.
@@ -219,6 +225,15 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   // Paints a zone's button (or a picture mirroring a zone) with its colour
   // and intensity; an unchanged button is not repainted.
   static void PaintZone(ui::CDeviceKeyButtonUI& button, const ZoneColour& colour);
+  // The modes a page offers for `lightingIndex`: the built-in modes of the
+  // default lighting list, then the effects downloaded into the device's
+  // lighting file (LightingSettingsPath).
+  lighting::LightModeList LoadModeList(int32_t lightingIndex) const;
+  // What `mode` plays as its custom sequence: the steps of the downloaded
+  // effect `modes` offers at that index, or else the profile's effect list;
+  // nothing for a mode that plays no sequence.
+  std::vector<profiles::LIGHT_EFFECT_STEP> SequenceForMode(uint8_t mode, const lighting::LightModeList& modes,
+                                                           std::vector<profiles::LIGHT_EFFECT_STEP> profileEffects);
   // The drawing of each mode; set before SetZoneCount. The mouse's by default.
   void SetPreviewModes(std::span<const lighting::PreviewEffect> modes) { previewModes_ = modes; }
   bool ViaReceiverKind() const { return kind_ == hid::kKindMouseReceiver || kind_ == hid::kKindKeyboardReceiver; }

@@ -5,6 +5,7 @@
 
 #include "shell/ui/dpi_edit.h"
 #include "shell/pages/message_box_questions.h"
+#include "shell/pages/mouse_pad_device_page.h"
 #include "shell/ui/thread_wake.h"
 #include "macros/macro_documents.h"
 #include "macros/macro_store.h"
@@ -162,7 +163,10 @@ class CTessarinMouseDevice::Panels : public profiles::ProfilePanelHost,
  public:
   explicit Panels(CTessarinMouseDevice& owner) : owner_(owner) {}
   void SwitchToProfile(const profiles::ProfileChoice& profile) override { owner_.SwitchToProfile(profile.uuid); }
-  void ProfileWasReset(const profiles::ProfileChoice& profile) override { owner_.SwitchToProfile(profile.uuid); }
+  void ProfileWasReset(const profiles::ProfileChoice& profile) override {
+    owner_.SwitchToProfile(profile.uuid);
+    if (owner_.shellEvents_.profileReset) owner_.shellEvents_.profileReset();
+  }
   // The panel shows the new list already; this page holds no other view of it.
   void ProfileListChanged() override {}
   bool HasDevice() const override { return owner_.logic_->IsConnected(); }
@@ -551,22 +555,12 @@ void CTessarinMouseDevice::LoadLighting() {
     return;
   }
   logic_->LoadLighting();
-  modeList_ = lighting::MakeLightModeList(profiles::LoadJsonDocument(profiles::DefaultLightNamesPath(),
-                                                                     profiles::DocumentKind::LightingConfig,
-                                                                     profiles::Links::Follow),
-                                          profiles::LoadJsonDocument(LightingSettingsPath(),
-                                                                     profiles::DocumentKind::LightingConfig),
-                                          profiles::kMouseLightingIndex);
+  modeList_ = LoadModeList(profiles::kMouseLightingIndex);
   if (auto* panel = LightingPanel()) panel->FillModes(modeList_);
 }
 
 std::vector<profiles::LIGHT_EFFECT_STEP> CTessarinMouseDevice::SequenceOf(uint8_t mode) {
-  if (Preview().EffectOfMode(mode) != lighting::PreviewEffect::CustomSequence) return {};
-  // A downloaded effect plays the steps of the effect the panel offers at
-  // that index, not the configuration entry the mode index would name.
-  const lighting::LightMode* listed = modeList_.At(mode);
-  if (listed != nullptr && listed->downloaded) return profiles::LoadLightEffectSteps(listed->guid);
-  return logic_->ProfileData().GetLightEffects();
+  return SequenceForMode(mode, modeList_, logic_->ProfileData().GetLightEffects());
 }
 
 int CTessarinMouseDevice::ApplyLighting() {
@@ -574,6 +568,7 @@ int CTessarinMouseDevice::ApplyLighting() {
   Preview().Apply(info, ZoneRecords(), SequenceOf(info.mode));
   UpdateLogoCaption();
   if (!PreviewAnimating()) ShowStillLighting();
+  if (shellEvents_.lightingApplied) shellEvents_.lightingApplied();
   return 1;
 }
 
@@ -974,6 +969,7 @@ bool CTessarinMouseDevice::OnValueEvent(const ui::Notification& n, const std::st
 void RegisterDeviceControls(ui::ControlFactory& factory) {
   factory.Register(QStringLiteral("TessarinUSBDevice"), [] { return new CTessarinUSBDevice; });
   factory.Register(QStringLiteral("TessarinMouseDevice"), [] { return new CTessarinMouseDevice; });
+  factory.Register(QStringLiteral("TessarinMousePadDevice"), [] { return new CTessarinMousePadDevice; });
   factory.Register(QStringLiteral("CDPIEditUI"), [] { return new ui::CDPIEditUI; });
   profile_panel::RegisterProfilePanel(factory);
   panels::RegisterPanelControls(factory);

@@ -59,6 +59,10 @@ struct MouseShellEvents {
   std::function<void(int stage)> openStageColour;
   // "deng_same_mode": this mouse's lighting for every connected device.
   std::function<void()> applySameMode;
+  // The mouse's lighting record was applied (its mode may have changed).
+  std::function<void()> lightingApplied;
+  // A profile was reset: so are the palette's colours and the audio styles.
+  std::function<void()> profileReset;
 };
 
 class CTessarinMouseDevice : public CTessarinUSBDevice {
@@ -70,7 +74,7 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
 
   // A new logic on another HID backend (the simulator); before attaching.
   // A running preview thread is stopped.
-  void UseBackend(hid::HidBackend& backend);
+  void UseBackend(hid::HidBackend& backend) override;
   MouseDeviceLogic& Logic() { return *logic_; }
   void SetShellEvents(MouseShellEvents events) { shellEvents_ = std::move(events); }
 
@@ -213,7 +217,7 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   lighting::LightModeList modeList_;
 };
 
-// Registers "TessarinUSBDevice", "TessarinMouseDevice" and "CDPIEditUI" with
+// Registers "TessarinUSBDevice", "TessarinMouseDevice", "TessarinMousePadDevice" and "CDPIEditUI" with
 // the layouts' factory, and the panels the page holds.
 void RegisterDeviceControls(ui::ControlFactory& factory);
 
