@@ -361,6 +361,7 @@ TEST_F(MousePage, ASelectedProfileIsLoadedShownAndWritten) {
   // The user picks the new profile; the panel carries it out 400 ms later.
   panel->SelectProfile(1, true);
   ASSERT_TRUE(QTest::qWaitFor([&] { return device->Logic().ProfileId() != first; }, 5000));
+  Settle();
   EXPECT_EQ(device->Logic().ProfileId(), panel->GetCurrentUuid());
   // The new profile holds the defaults: stage 0 is code 8 (500 DPI).
   EXPECT_EQ(MouseRecord()[14 + 2], 8);
