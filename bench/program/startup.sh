@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Measures the tray program on the simulated mouse, drawing offscreen:
-#   1. start-up to the first device page shown (from the launch, and as the
-#      program counts it from its own start);
+#   1. start-up to the first device page with the mouse's values (from the
+#      launch, and as the program counts it from its own start);
 #   2. resident memory once started;
-#   3. CPU used while it sits hidden in the tray with the mouse attached;
-#   4. how long it takes to end on SIGTERM.
-# Usage: bench/program/startup.sh [ZINTOR_BINARY] [SECONDS_OF_CPU_SAMPLE]
+#   3. CPU and wake-ups (context switches of all its threads) per second
+#      with the window shown and the mouse's effect animating, with the
+#      window shown and a still (steady) effect, and hidden in the tray;
+#   4. the longest turn of the interface thread's event loop in each run;
+#   5. how long it takes to end on SIGTERM.
+# Usage: bench/program/startup.sh [ZINTOR_BINARY] [SECONDS_OF_SAMPLE]
 # Default binary: the release build (cmake --preset default; cmake --build --preset default --target zintor).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -39,7 +42,7 @@ wait_for_page() {
       local seen_ms inside
       seen_ms=$(now_ms)
       inside=$(sed -n 's/.*shown after \([0-9]*\) ms.*/\1/p' "$work/out")
-      echo "start-up to the first device page: $((seen_ms - started_ms)) ms from launch (${inside} ms inside the program)"
+      echo "start-up to the first device page with the mouse's values: $((seen_ms - started_ms)) ms from launch (${inside} ms inside the program)"
       return 0
     fi
     kill -0 "$pid" 2>/dev/null || { echo "zintor ended early:" >&2; cat "$work/err" >&2; exit 1; }
@@ -50,6 +53,21 @@ wait_for_page() {
 }
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# Context switches of every thread: each is a wake-up (or a preemption).
+switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n }'; }
+
+# CPU and wake-ups over the sample.
+sample() {
+  local label=$1 t0 t1 s0 s1
+  t0=$(cpu_ticks "$pid")
+  s0=$(switches "$pid")
+  sleep "$sample_seconds"
+  t1=$(cpu_ticks "$pid")
+  s1=$(switches "$pid")
+  awk -v l="$label" -v t=$((t1 - t0)) -v w=$((s1 - s0)) -v hz="$ticks_per_second" -v s="$sample_seconds" \
+    'BEGIN { printf "%s: CPU %.2f %% of one core, %.1f wake-ups/s (%d ticks of 1/%d s, %d switches in %d s)\n",
+             l, 100 * t / hz / s, w / s, t, hz, w, s }'
+}
 
 stop() {
   local t0
@@ -57,23 +75,50 @@ stop() {
   kill -TERM "$pid"
   wait "$pid" || true
   echo "ended on SIGTERM after $(( $(now_ms) - t0 )) ms"
+  sed -n 's/^zintor: \(longest event-loop turn .*\)/\1/p' "$work/out"
 }
 
-echo "== window shown"
+# Every profile document of the mouse gets a steady effect.
+make_effect_still() {
+  python3 - "$XDG_DATA_HOME" <<'EOF'
+import json, os, sys
+for folder, _, files in os.walk(sys.argv[1]):
+    for name in files:
+        path = os.path.join(folder, name)
+        try:
+            with open(path, encoding="utf-8") as f:
+                document = json.load(f)
+        except (ValueError, UnicodeDecodeError, OSError):
+            continue
+        devices = document.get("Device") if isinstance(document, dict) else None
+        if not isinstance(devices, list) or not devices or "LightInfo" not in devices[0]:
+            continue
+        devices[0]["LightInfo"]["SelectItem"] = 0
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(document, f)
+EOF
+}
+
+echo "== window shown, the mouse's effect animating"
 launch
 wait_for_page
 sleep 2
 echo "resident memory after start-up: $(awk '/VmRSS/ { print $2, $3 }' "/proc/$pid/status")"
+sample "window shown, animating"
+stop
+
+echo "== window shown, a still effect"
+make_effect_still
+launch
+wait_for_page
+sleep 2
+sample "window shown, still effect"
 stop
 
 echo "== hidden in the tray, one mouse attached"
 launch --tray
 wait_for_page
 sleep 2
-before=$(cpu_ticks "$pid")
-sleep "$sample_seconds"
-after=$(cpu_ticks "$pid")
-awk -v t=$((after - before)) -v hz="$ticks_per_second" -v s="$sample_seconds" \
-  'BEGIN { printf "CPU while hidden: %.2f %% of one core (%d ticks of 1/%d s in %d s)\n", 100 * t / hz / s, t, hz, s }'
+sample "hidden in the tray"
 echo "resident memory: $(awk '/VmRSS/ { print $2, $3 }' "/proc/$pid/status")"
 stop

@@ -77,7 +77,7 @@ void LightingPreview::RunEffect(PreviewEffect effect, uint64_t nowMs) {
     case PreviewEffect::PadWave: PadWave(); break;
     case PreviewEffect::PadGroupRipple: PadRipple(false); break;
     case PreviewEffect::PadReactiveWave: PadRipple(true); break;
-    case PreviewEffect::CustomSequence: SequenceRound(nowMs, true); break;
+    case PreviewEffect::CustomSequence: SequenceRound(nowMs, 1); break;
   }
 }
 
@@ -217,7 +217,7 @@ void LightingPreview::PadRipple(bool perZone) {
 
 // Plays the entries in turn, wrapping at the end; an entry shows at once when
 // it starts, then steps at its own speed until its duration has passed.
-void LightingPreview::SequenceRound(uint64_t nowMs, bool counted) {
+void LightingPreview::SequenceRound(uint64_t nowMs, uint32_t elapsedTicks) {
   if (sequence_.empty()) {
     Fill({}, 0);
     return;
@@ -229,7 +229,7 @@ void LightingPreview::SequenceRound(uint64_t nowMs, bool counted) {
     if (!Elapsed(nowMs, *s.entryStartMs, duration)) {
       const profiles::LIGHT_EFFECT_STEP& entry = sequence_[s.index];
       const auto& table = entry.mode == kSeqCycle ? kCycleSpeedTicks : kSpeedTicks;
-      if (counted && s.ticks < UINT32_MAX) ++s.ticks;
+      s.ticks = s.ticks > UINT32_MAX - elapsedTicks ? UINT32_MAX : s.ticks + elapsedTicks;
       if (s.ticks >= table[ClampLevel(entry.speed)]) {
         SequenceStep(entry, nowMs);
         s.ticks = 0;
@@ -280,7 +280,7 @@ void LightingPreview::SequenceStep(const profiles::LIGHT_EFFECT_STEP& entry, uin
 
 // ---- per-zone effects -------------------------------------------------------------
 
-void LightingPreview::ZoneEffects(uint64_t nowMs, bool counted) {
+void LightingPreview::ZoneEffects(uint64_t nowMs, uint32_t elapsedTicks) {
   for (size_t z = 0; z < zoneCount_; ++z) {
     const profiles::LIGHT_INFO& record = zoneRecords_[z];
     if (!record.present) continue;
@@ -288,7 +288,8 @@ void LightingPreview::ZoneEffects(uint64_t nowMs, bool counted) {
     const uint8_t bright = BrightnessOf(record.brightness);
     const bool up = record.effectOption != 0;
     const bool multi = record.multiColor != 0;
-    const bool due = counted && ++c.ticks >= SpeedTicksOf(record.speed);
+    if (elapsedTicks != 0) c.ticks = uint8_t(std::min<uint32_t>(255, c.ticks + elapsedTicks));
+    const bool due = elapsedTicks != 0 && c.ticks >= SpeedTicksOf(record.speed);
     if (due) c.ticks = 0;
     switch (record.mode) {
       case kZoneBreathing:
@@ -312,6 +313,43 @@ void LightingPreview::ZoneEffects(uint64_t nowMs, bool counted) {
         break;
       case kZoneOff: FillZone(z, {}, 0); break;
       default: break;  // the zone keeps the effect's colour
+    }
+  }
+}
+
+// ---- when the next round is due ---------------------------------------------------
+
+void LightingPreview::SequenceDue(uint64_t nowMs, std::optional<uint64_t>& due) const {
+  if (sequence_.empty()) return;  // drawn black once
+  const SequenceState& s = sequenceState_;
+  if (s.index >= sequence_.size() || !s.entryStartMs) {
+    due = nowMs;
+    return;
+  }
+  const profiles::LIGHT_EFFECT_STEP& entry = sequence_[s.index];
+  due = *s.entryStartMs + uint64_t(std::max(0, entry.duration));
+  const auto& table = entry.mode == kSeqCycle ? kCycleSpeedTicks : kSpeedTicks;
+  const uint64_t step = AfterTicks(s.ticks, table[ClampLevel(entry.speed)]);
+  switch (entry.mode) {
+    case kSeqBreathing:
+    case kSeqSpectrum:
+    case kSeqCycle: due = std::min(*due, step); break;
+    case kSeqFlashing: due = std::min(*due, std::max(step, s.lastToggleMs + FlashPeriodMs(entry.speed))); break;
+    default: break;  // a steady colour until the entry ends
+  }
+}
+
+void LightingPreview::ZoneEffectsDue(std::optional<uint64_t>& due) const {
+  auto consider = [&due](uint64_t at) { due = due ? std::min(*due, at) : at; };
+  for (size_t z = 0; z < zoneCount_; ++z) {
+    const profiles::LIGHT_INFO& record = zoneRecords_[z];
+    if (!record.present) continue;
+    const ZoneCounter& c = zoneCounters_[z];
+    switch (record.mode) {
+      case kZoneBreathing:
+      case kZoneSpectrum: consider(AfterTicks(c.ticks, SpeedTicksOf(record.speed))); break;
+      case kZoneFlashing: consider(c.lastToggleMs + FlashPeriodMs(record.speed)); break;
+      default: break;
     }
   }
 }

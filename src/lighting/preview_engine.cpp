@@ -39,6 +39,15 @@ LightingPreview::LightingPreview(size_t zoneCount, std::span<const PreviewEffect
   ring_[0] = 1;
 }
 
+void LightingPreview::SetHooks(std::function<void()> handedIn, std::function<void()> coloursChanged) {
+  handedIn_ = std::move(handedIn);
+  coloursChanged_ = std::move(coloursChanged);
+}
+
+void LightingPreview::HandedIn() {
+  if (handedIn_) handedIn_();
+}
+
 PreviewEffect LightingPreview::EffectOfMode(uint8_t mode) const {
   return mode < modeEffects_.size() ? modeEffects_[mode] : PreviewEffect::CustomSequence;
 }
@@ -47,17 +56,23 @@ PreviewEffect LightingPreview::EffectOfMode(uint8_t mode) const {
 
 void LightingPreview::Apply(const profiles::LIGHT_INFO& info, std::span<const profiles::LIGHT_INFO> zoneRecords,
                             std::vector<profiles::LIGHT_EFFECT_STEP> sequence) {
-  std::lock_guard zone(zoneLock_);
-  SetEffectLocked(info);
-  std::lock_guard effect(effectLock_);
-  SetZoneRecordsLocked(zoneRecords);
-  sequence_ = std::move(sequence);
-  sequenceState_ = {};
+  {
+    std::lock_guard zone(zoneLock_);
+    SetEffectLocked(info);
+    std::lock_guard effect(effectLock_);
+    SetZoneRecordsLocked(zoneRecords);
+    sequence_ = std::move(sequence);
+    sequenceState_ = {};
+  }
+  HandedIn();
 }
 
 void LightingPreview::SetEffect(const profiles::LIGHT_INFO& info) {
-  std::lock_guard zone(zoneLock_);
-  SetEffectLocked(info);
+  {
+    std::lock_guard zone(zoneLock_);
+    SetEffectLocked(info);
+  }
+  HandedIn();
 }
 
 void LightingPreview::SetEffectLocked(const profiles::LIGHT_INFO& info) {
@@ -65,6 +80,8 @@ void LightingPreview::SetEffectLocked(const profiles::LIGHT_INFO& info) {
   const bool newMode = !effectSet_ || next.mode != settings_.mode;
   settings_ = next;
   effectSet_ = true;
+  pending_ = true;
+  drawn_ = false;
   if (newMode) {
     ClearReactiveLocked();
     RestartEffect();
@@ -77,9 +94,13 @@ PreviewSettings LightingPreview::Settings() const {
 }
 
 void LightingPreview::SetZoneRecords(std::span<const profiles::LIGHT_INFO> records) {
-  std::lock_guard zone(zoneLock_);
-  std::lock_guard effect(effectLock_);
-  SetZoneRecordsLocked(records);
+  {
+    std::lock_guard zone(zoneLock_);
+    std::lock_guard effect(effectLock_);
+    SetZoneRecordsLocked(records);
+    pending_ = true;
+  }
+  HandedIn();
 }
 
 void LightingPreview::SetZoneRecordsLocked(std::span<const profiles::LIGHT_INFO> records) {
@@ -94,32 +115,54 @@ std::vector<profiles::LIGHT_INFO> LightingPreview::ZoneRecords() const {
 }
 
 void LightingPreview::SetCustomSequence(std::vector<profiles::LIGHT_EFFECT_STEP> entries) {
-  std::lock_guard zone(zoneLock_);
-  sequence_ = std::move(entries);
-  sequenceState_ = {};
+  {
+    std::lock_guard zone(zoneLock_);
+    sequence_ = std::move(entries);
+    sequenceState_ = {};
+    pending_ = true;
+  }
+  HandedIn();
 }
 
 void LightingPreview::ClearReactive() {
-  std::lock_guard zone(zoneLock_);
-  ClearReactiveLocked();
+  {
+    std::lock_guard zone(zoneLock_);
+    ClearReactiveLocked();
+    pending_ = true;
+  }
+  HandedIn();
 }
 
 void LightingPreview::Restart() {
-  std::lock_guard zone(zoneLock_);
-  ClearReactiveLocked();
-  RestartEffect();
+  {
+    std::lock_guard zone(zoneLock_);
+    ClearReactiveLocked();
+    RestartEffect();
+  }
+  HandedIn();
 }
 
 bool LightingPreview::TriggerReactive() {
-  std::lock_guard zone(zoneLock_);
-  if (EffectOfMode(settings_.mode) != PreviewEffect::Reactive) return false;
-  std::uniform_int_distribution<unsigned> hue(0, kRainbowSize - 1);
-  for (size_t z = 0; z < zoneCount_; ++z) {
-    levels_[z] = 255;
-    rising_[z] = 1;
-    randomHue_[z] = uint8_t(hue(random_));
+  {
+    std::lock_guard zone(zoneLock_);
+    if (EffectOfMode(settings_.mode) != PreviewEffect::Reactive) return false;
+    std::uniform_int_distribution<unsigned> hue(0, kRainbowSize - 1);
+    for (size_t z = 0; z < zoneCount_; ++z) {
+      levels_[z] = 255;
+      rising_[z] = 1;
+      randomHue_[z] = uint8_t(hue(random_));
+    }
+    pending_ = true;
   }
+  HandedIn();
   return true;
+}
+
+bool LightingPreview::AnyReactiveLevel() const {
+  for (size_t z = 0; z < zoneCount_; ++z) {
+    if (levels_[z] != 0 || rising_[z] != 0) return true;
+  }
+  return false;
 }
 
 void LightingPreview::ClearReactiveLocked() {
@@ -137,15 +180,21 @@ void LightingPreview::RestartEffect() {
   ticks_ = 0;
   padSteps_ = 0;
   sequenceState_ = {};
+  pending_ = true;
+  drawn_ = false;
 }
 
 // ---- stepping ---------------------------------------------------------------------
 
 void LightingPreview::ResetTicks(uint64_t nowMs) {
-  std::lock_guard zone(zoneLock_);
-  ticking_ = true;
-  lastTickMs_ = nowMs;
-  ticks_ = 0;
+  {
+    std::lock_guard zone(zoneLock_);
+    ticking_ = true;
+    lastTickMs_ = nowMs;
+    ticks_ = 0;
+    pending_ = true;
+  }
+  HandedIn();
 }
 
 void LightingPreview::SetTickEveryRound(bool everyRound) {
@@ -153,47 +202,103 @@ void LightingPreview::SetTickEveryRound(bool everyRound) {
   tickEveryRound_ = everyRound;
 }
 
-void LightingPreview::Round(uint64_t nowMs) {
-  std::lock_guard zone(zoneLock_);
-  if (!ticking_) {
-    ticking_ = true;
-    lastTickMs_ = nowMs;
-  }
-  bool counted = false;
-  if (tickEveryRound_ || nowMs > lastTickMs_ + 1) {
-    lastTickMs_ = nowMs;
-    counted = true;
-    if (ticks_ < UINT32_MAX) ++ticks_;
-  }
-  const PreviewEffect effect = EffectOfMode(settings_.mode);
-  if (effect == PreviewEffect::CustomSequence) {
-    SequenceRound(nowMs, counted);
-    ticks_ = 0;
-  } else if (ticks_ >= SpeedTicksOf(settings_.speed)) {
-    RunEffect(effect, nowMs);
-    ticks_ = 0;
-  }
+uint64_t LightingPreview::TickMs() const { return tickEveryRound_ ? 1 : kTickMs; }
+
+bool LightingPreview::Round(uint64_t nowMs) {
+  bool changed = false;
   {
-    std::lock_guard records(effectLock_);
-    ZoneEffects(nowMs, counted);
+    std::lock_guard zone(zoneLock_);
+    if (!ticking_) {
+      ticking_ = true;
+      lastTickMs_ = nowMs;
+    }
+    // A round that comes late counts every tick it missed, so that a
+    // stepper may sleep until a step is due; the effect still steps once.
+    uint32_t elapsed = 0;
+    if (tickEveryRound_) {
+      lastTickMs_ = nowMs;
+      elapsed = 1;
+      if (ticks_ < UINT32_MAX) ++ticks_;
+    } else if (nowMs >= lastTickMs_ + kTickMs) {
+      const uint64_t ticks = (nowMs - lastTickMs_) / kTickMs;
+      lastTickMs_ += ticks * kTickMs;
+      elapsed = uint32_t(std::min<uint64_t>(ticks, UINT32_MAX));
+      ticks_ = ticks_ > UINT32_MAX - elapsed ? UINT32_MAX : ticks_ + elapsed;
+    }
+    pending_ = false;
+    const PreviewEffect effect = EffectOfMode(settings_.mode);
+    if (effect == PreviewEffect::CustomSequence) {
+      SequenceRound(nowMs, elapsed);
+      ticks_ = 0;
+      drawn_ = true;
+    } else if (ticks_ >= SpeedTicksOf(settings_.speed)) {
+      RunEffect(effect, nowMs);
+      ticks_ = 0;
+      drawn_ = true;
+    }
+    {
+      std::lock_guard records(effectLock_);
+      ZoneEffects(nowMs, elapsed);
+    }
+    changed = Publish();
   }
-  Publish();
+  if (changed && coloursChanged_) coloursChanged_();
+  return changed;
 }
 
 void LightingPreview::StepEffect(uint64_t nowMs) {
-  std::lock_guard zone(zoneLock_);
-  const PreviewEffect effect = EffectOfMode(settings_.mode);
-  if (effect == PreviewEffect::CustomSequence) SequenceRound(nowMs, true);
-  else RunEffect(effect, nowMs);
+  bool changed = false;
   {
-    std::lock_guard records(effectLock_);
-    ZoneEffects(nowMs, true);
+    std::lock_guard zone(zoneLock_);
+    const PreviewEffect effect = EffectOfMode(settings_.mode);
+    if (effect == PreviewEffect::CustomSequence) SequenceRound(nowMs, 1);
+    else RunEffect(effect, nowMs);
+    {
+      std::lock_guard records(effectLock_);
+      ZoneEffects(nowMs, 1);
+    }
+    changed = Publish();
   }
-  Publish();
+  if (changed && coloursChanged_) coloursChanged_();
 }
 
-void LightingPreview::Publish() {
-  for (size_t z = 0; z < zoneCount_; ++z) shown_[z].store(Pack(work_[z]), std::memory_order_relaxed);
+uint64_t LightingPreview::AfterTicks(uint32_t counted, uint32_t needed) const {
+  return lastTickMs_ + uint64_t(needed > counted ? needed - counted : 1) * TickMs();
+}
+
+std::optional<uint64_t> LightingPreview::NextRoundDue(uint64_t nowMs) const {
+  std::lock_guard zone(zoneLock_);
+  if (pending_ || !ticking_) return nowMs;
+  std::optional<uint64_t> due;
+  const uint32_t stepTicks = SpeedTicksOf(settings_.speed);
+  switch (EffectOfMode(settings_.mode)) {
+    case PreviewEffect::Steady:
+    case PreviewEffect::Off:
+      if (!drawn_) due = AfterTicks(ticks_, stepTicks);
+      break;
+    case PreviewEffect::Reactive:
+      if (!drawn_ || AnyReactiveLevel()) due = AfterTicks(ticks_, stepTicks);
+      break;
+    case PreviewEffect::Flashing:
+    case PreviewEffect::FourColourFlashing:
+      // Steps between two toggles draw the same colour again.
+      due = std::max(AfterTicks(ticks_, stepTicks), lastToggleMs_ + FlashPeriodMs(settings_.speed));
+      break;
+    case PreviewEffect::CustomSequence: SequenceDue(nowMs, due); break;
+    default: due = AfterTicks(ticks_, stepTicks); break;
+  }
+  std::lock_guard records(effectLock_);
+  ZoneEffectsDue(due);
+  return due;
+}
+
+bool LightingPreview::Publish() {
+  bool changed = false;
+  for (size_t z = 0; z < zoneCount_; ++z) {
+    const uint32_t packed = Pack(work_[z]);
+    if (shown_[z].exchange(packed, std::memory_order_relaxed) != packed) changed = true;
+  }
+  return changed;
 }
 
 // ---- the zone colours -------------------------------------------------------------
@@ -204,9 +309,13 @@ ZoneColour LightingPreview::GetZoneColour(size_t zone) const {
 
 void LightingPreview::SetZoneColour(size_t zone, const ZoneColour& colour) {
   if (zone >= zoneCount_) return;
-  std::lock_guard lock(zoneLock_);
-  work_[zone] = colour;
-  shown_[zone].store(Pack(colour), std::memory_order_relaxed);
+  bool changed = false;
+  {
+    std::lock_guard lock(zoneLock_);
+    work_[zone] = colour;
+    changed = shown_[zone].exchange(Pack(colour), std::memory_order_relaxed) != Pack(colour);
+  }
+  if (changed && coloursChanged_) coloursChanged_();
 }
 
 std::vector<ZoneColour> LightingPreview::ZoneColours() const {

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -77,6 +78,9 @@ struct PreviewSettings {
 };
 PreviewSettings SettingsOf(const profiles::LIGHT_INFO& info);
 
+// The clock moves the effects on in ticks of this many milliseconds.
+inline constexpr uint64_t kTickMs = 2;
+
 // Positions of the ripple's seed ring, and how many of them light a level.
 inline constexpr size_t kRippleRingSize = 23;
 inline constexpr size_t kRippleSeededPositions = 9;
@@ -93,6 +97,12 @@ class LightingPreview {
 
   size_t ZoneCount() const { return zoneCount_; }
   PreviewEffect EffectOfMode(uint8_t mode) const;
+
+  // Who must hear of changes; set before any other thread uses the engine.
+  // `handedIn` runs after every hand-in below (so a sleeping stepper can
+  // look again); `coloursChanged` whenever the published colours changed
+  // (so a painter can repaint). Both may run on any thread, with no lock held.
+  void SetHooks(std::function<void()> handedIn, std::function<void()> coloursChanged);
 
   // ---- handing in the lighting (interface thread) ---------------------------
 
@@ -125,15 +135,23 @@ class LightingPreview {
   void ResetTicks(uint64_t nowMs);
   // Every round counts a tick, whatever the clock says (the mouse pad's
   // thread counts its passes); by default a tick needs the clock to move.
+  // Counted every round, a tick is taken as a millisecond when the next
+  // round is due.
   void SetTickEveryRound(bool everyRound);
-  // One round of the preview thread: counts a tick whenever the clock has
-  // moved by more than 1 ms since the last one, steps the effect when the
+  // One round of the preview thread: counts the ticks of kTickMs the clock
+  // has moved since the last one, steps the effect (once at most) when the
   // ticks reach its speed (the custom sequence every round), then applies the
-  // per-zone effects and publishes the zone colours.
-  void Round(uint64_t nowMs);
+  // per-zone effects and publishes the zone colours. True when a published
+  // colour changed.
+  bool Round(uint64_t nowMs);
   // Runs the effect's step once regardless of the ticks, then the per-zone
   // effects, and publishes.
   void StepEffect(uint64_t nowMs);
+  // When the next Round can change a colour: `nowMs` after a hand-in, the
+  // time of the nearest step of the effect or of a zone's effect, or nothing
+  // while the picture stands still (a steady colour, a reactive effect with
+  // every level out) until something is handed in.
+  std::optional<uint64_t> NextRoundDue(uint64_t nowMs) const;
 
   // ---- the zone colours (any thread) ----------------------------------------
 
@@ -180,12 +198,18 @@ class LightingPreview {
   void PadWave();
   // The pad's ripples: seven groups of two zones, or every zone alone.
   void PadRipple(bool perZone);
-  void SequenceRound(uint64_t nowMs, bool counted);
+  void SequenceRound(uint64_t nowMs, uint32_t elapsedTicks);
   void SequenceStep(const profiles::LIGHT_EFFECT_STEP& entry, uint64_t nowMs);
-  void Publish();
+  bool Publish();  // true when a colour changed
+  void HandedIn();  // no lock held
+  bool AnyReactiveLevel() const;
+  uint64_t AfterTicks(uint32_t counted, uint32_t needed) const;
+  uint64_t TickMs() const;  // the length of a tick when the next round is due
+  void SequenceDue(uint64_t nowMs, std::optional<uint64_t>& due) const;
   // The effect lock held as well.
   void SetZoneRecordsLocked(std::span<const profiles::LIGHT_INFO> records);
-  void ZoneEffects(uint64_t nowMs, bool counted);
+  void ZoneEffects(uint64_t nowMs, uint32_t elapsedTicks);
+  void ZoneEffectsDue(std::optional<uint64_t>& due) const;
 
   const size_t zoneCount_;
   const std::span<const PreviewEffect> modeEffects_;
@@ -202,6 +226,8 @@ class LightingPreview {
   uint32_t padSteps_ = 0;  // the pad's ripples seed on every second step
   uint64_t lastTickMs_ = 0;
   uint32_t ticks_ = 0;
+  bool pending_ = true;  // something was handed in that no round has drawn yet
+  bool drawn_ = false;   // the effect has drawn since it was last set
   std::vector<uint8_t> levels_;      // reactive levels: per zone, and per ripple ring position
   std::vector<uint8_t> rising_;      // reactive: the level is still growing
   std::vector<uint8_t> randomHue_;   // reactive: the rainbow entry chosen at the trigger
@@ -214,6 +240,9 @@ class LightingPreview {
   mutable std::mutex effectLock_;
   std::vector<profiles::LIGHT_INFO> zoneRecords_;
   std::vector<ZoneCounter> zoneCounters_;
+
+  std::function<void()> handedIn_;
+  std::function<void()> coloursChanged_;
 
   // Published colours, packed r | g << 8 | b << 16 | intensity << 24.
   std::unique_ptr<std::atomic<uint32_t>[]> shown_;

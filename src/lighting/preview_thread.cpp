@@ -43,9 +43,19 @@ bool LightingPreviewThread::Running() const {
   return thread_.joinable();
 }
 
+void LightingPreviewThread::Wake() {
+  {
+    std::lock_guard guard(lock_);
+    woken_ = true;
+  }
+  wake_.notify_all();
+}
+
 void LightingPreviewThread::Pause() {
   std::unique_lock guard(lock_);
   paused_ = true;
+  woken_ = true;  // a sleeping thread parks at once
+  wake_.notify_all();
   roundEnded_.wait(guard, [this] { return !inRound_; });
 }
 
@@ -53,6 +63,7 @@ void LightingPreviewThread::Resume() {
   {
     std::lock_guard guard(lock_);
     paused_ = false;
+    woken_ = true;
   }
   wake_.notify_all();
 }
@@ -74,22 +85,30 @@ bool LightingPreviewThread::Parked() const {
 
 void LightingPreviewThread::Run(const RoundFn& round) {
   std::unique_lock guard(lock_);
-  auto stopped = [this] { return stopRequested_; };
-  while (!wake_.wait_for(guard, kRoundWait, stopped)) {
+  auto wakeOrStop = [this] { return stopRequested_ || woken_; };
+  while (!stopRequested_) {
     if (paused_) {
       parked_ = true;
       wake_.wait(guard, [this] { return stopRequested_ || !paused_; });
       parked_ = false;
       continue;
     }
+    woken_ = false;
     inRound_ = true;
     guard.unlock();
-    const bool reachable = round();
+    const Outcome outcome = round();
     guard.lock();
     inRound_ = false;
     ++rounds_;
     roundEnded_.notify_all();
-    if (!reachable && wake_.wait_for(guard, kIdleWait, stopped)) break;
+    if (!outcome.reachable) {
+      wake_.wait_for(guard, kIdleWait, [this] { return stopRequested_; });
+    } else if (!outcome.nextDueMs) {
+      wake_.wait(guard, wakeOrStop);
+    } else {
+      const std::chrono::steady_clock::time_point due{std::chrono::milliseconds(*outcome.nextDueMs)};
+      wake_.wait_until(guard, due, wakeOrStop);
+    }
   }
   guard.unlock();
   trace::Line("MS灯光线程设定退出");

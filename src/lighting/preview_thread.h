@@ -1,15 +1,17 @@
 #pragma once
 // The lighting preview thread of a device: it runs a round of the preview
-// about every millisecond until it is stopped. A device that cannot be reached
-// makes it wait 100 ms between rounds. Every wait can be woken, so Stop
-// returns as soon as the current round has finished; nothing is ever ended
-// by force.
+// whenever the round before said one is due, and sleeps while nothing
+// animates until it is woken (something was handed in). A device that cannot
+// be reached makes it wait 100 ms between rounds. Every wait can be woken, so
+// Stop returns as soon as the current round has finished; nothing is ever
+// ended by force.
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace zintor::lighting {
@@ -19,11 +21,15 @@ uint64_t SteadyMilliseconds();
 
 class LightingPreviewThread {
  public:
-  // One round; returns false while the device cannot be reached. A round
-  // must not block, and must not call Stop.
-  using RoundFn = std::function<bool()>;
+  // What a round tells the thread: whether the device could be reached, and
+  // when (SteadyMilliseconds) the next round is due; none: not until woken.
+  struct Outcome {
+    bool reachable = true;
+    std::optional<uint64_t> nextDueMs;
+  };
+  // One round. A round must not block, and must not call Stop.
+  using RoundFn = std::function<Outcome()>;
 
-  static constexpr std::chrono::milliseconds kRoundWait{1};
   static constexpr std::chrono::milliseconds kIdleWait{100};
 
   LightingPreviewThread() = default;
@@ -36,6 +42,8 @@ class LightingPreviewThread {
   // Wakes the thread and waits for it to end. Nothing when it is not running.
   void Stop();
   bool Running() const;
+  // Any thread: the next round runs now, whatever the last one said.
+  void Wake();
 
   // Holds the rounds. Pause is a barrier: it returns once no round is under
   // way, and none starts until Resume. Not from a round.
@@ -60,6 +68,7 @@ class LightingPreviewThread {
   bool paused_ = false;
   bool inRound_ = false;
   bool parked_ = false;
+  bool woken_ = false;
   uint64_t rounds_ = 0;
 };
 

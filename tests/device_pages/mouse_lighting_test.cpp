@@ -87,16 +87,21 @@ class MouseLighting : public MousePage {
     return {record.begin() + 1, record.begin() + 9};
   }
 
-  void SelectMode(int index) { Find<ui::Combo>(QStringLiteral("light_combo_modeSelect"))->SelectItem(index, true); }
+  void SelectMode(int index) {
+    Find<ui::Combo>(QStringLiteral("light_combo_modeSelect"))->SelectItem(index, true);
+    Settle();
+  }
   void TypeColour(const char* edit, const char* text) {
     auto* e = Find<ui::Edit>(QString::fromLatin1(edit));
     e->SetText(QString::fromLatin1(text));
     e->Notify(QStringLiteral("killfocus"));
+    Settle();
   }
   void Slide(const char* slider, int value) {
     auto* s = Find<ui::Slider>(QString::fromLatin1(slider));
     s->SetValue(value);
     s->Notify(QStringLiteral("valuechanged"));
+    Settle();
   }
 };
 

@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <atomic>
+#include <chrono>
+#include <future>
 
 #include "page_fixture.h"
 #include "profiles/json_document.h"
@@ -129,6 +132,7 @@ TEST_F(MousePage, SetDpiThroughThePage) {
   EXPECT_TRUE(Find<Option>("DPI_select_check_", 1)->IsSelected());
   edit->SetText(QStringLiteral("1600"));
   edit->Notify(QStringLiteral("killfocus"));
+  Settle();
   EXPECT_TRUE(device->LastResult().Ok());
   EXPECT_EQ(edit->Text(), QStringLiteral("1600"));
   EXPECT_EQ(Find<ui::Slider>("DPI_slider_", 1)->Value(), 1600);
@@ -149,6 +153,7 @@ TEST_F(MousePage, SetDpiThroughThePage) {
   // A typed value is raised to the next 50; a slider value goes the same way.
   Find<ui::Edit>("DPI_edit_", 2)->SetText(QStringLiteral("2430"));
   Find<ui::Edit>("DPI_edit_", 2)->Notify(QStringLiteral("killfocus"));
+  Settle();
   EXPECT_EQ(Find<ui::Edit>("DPI_edit_", 2)->Text(), QStringLiteral("2450"));
   auto* slider = Find<ui::Slider>("DPI_slider_", 3);
   slider->SetValue(5000);
@@ -156,7 +161,41 @@ TEST_F(MousePage, SetDpiThroughThePage) {
   EXPECT_EQ(Find<ui::Edit>("DPI_edit_", 3)->Text(), QStringLiteral("5000"));
   EXPECT_EQ(MouseRecord()[14 + 27 + 2], 62) << "nothing written while dragging";
   slider->Notify(QStringLiteral("valuechanged"));
+  Settle();
   EXPECT_EQ(MouseRecord()[14 + 27 + 2], 98);
+}
+
+// The reading after a connect runs on the page's worker: the interface
+// thread returns at once and shows the profile's values, a change made
+// during the reading waits its turn, and the mouse's values follow.
+TEST_F(MousePage, TheReadingLeavesTheInterfaceFreeAndAChangeMadeMeanwhileFollowsIt) {
+  std::promise<void> resume;
+  const std::shared_future<void> resumed = resume.get_future().share();
+  std::atomic<bool> pausing{false};
+  device->Logic().Transport().SetSleepFunction([&](std::chrono::milliseconds) {
+    pausing = true;
+    resumed.wait();  // the first pause between two commands holds the worker
+  });
+  ASSERT_TRUE(device->AttachCommand(mouse->CommandPath(), mouse->IsReceiver()));
+  device->OnConnected();
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!pausing && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+  ASSERT_TRUE(pausing);
+  // The page is the profile's while the mouse is read (no DPI can be coded
+  // before the information block).
+  EXPECT_NE(Find<ui::Edit>("DPI_edit_", 0)->Text(), QStringLiteral("400"));
+  auto* slider = Find<ui::Slider>("DPI_slider_", 1);
+  slider->SetValue(1600);
+  slider->Notify(QStringLiteral("valuechanged"));
+  const std::vector<uint8_t> before = MouseRecord();
+  resume.set_value();
+  Settle();
+  // The mouse's own stage 0 (400 DPI), then the change made meanwhile.
+  EXPECT_EQ(Find<ui::Edit>("DPI_edit_", 0)->Text(), QStringLiteral("400"));
+  EXPECT_NE(before[14 + 9 + 2], 30);
+  EXPECT_EQ(MouseRecord()[14 + 9 + 2], 30);
+  EXPECT_TRUE(device->LastResult().Ok());
+  EXPECT_EQ(Find<ui::Edit>("DPI_edit_", 1)->Text(), QStringLiteral("1600"));
 }
 
 TEST_F(MousePage, ChoicesGoToTheRecordAndTheProfile) {
@@ -190,6 +229,7 @@ TEST_F(DirectSensorPage, ASliderUsesTheSensorsRule) {
   auto* slider = Find<ui::Slider>("DPI_slider_", 2);
   slider->SetValue(2000);
   slider->Notify(QStringLiteral("valuechanged"));
+  Settle();
   // 2000 = 0x07D0, not the other sensors' code 40.
   EXPECT_EQ(MouseRecord()[14 + 18 + 2], 0xD0);
   EXPECT_EQ(MouseRecord()[14 + 18 + 3], 0x07);
@@ -201,6 +241,7 @@ TEST_F(MousePage, NoDpiBeforeTheInformationBlock) {
   auto* slider = Find<ui::Slider>("DPI_slider_", 2);
   slider->SetValue(2000);
   slider->Notify(QStringLiteral("valuechanged"));
+  Settle();
   EXPECT_TRUE(device->LastResult().refused);
   EXPECT_TRUE(mouse->ReceivedLog().empty());
 }
@@ -264,6 +305,7 @@ TEST_F(ReceiverPage, ALostLinkWritesNothingAndKeepsThePage) {
   changed[14 + 2] = 99;
   mouse->WriteSettingsMemory(0, changed);
   device->DeferredTask1();
+  Settle();
   EXPECT_EQ(Find<ui::Edit>("DPI_edit_", 0)->Text(), QStringLiteral("400"));
 }
 
@@ -303,6 +345,7 @@ TEST_F(MousePage, TheLightingPanelChangesTheRecord) {
   auto* brightness = Find<ui::Slider>(QStringLiteral("deng_light_slider"));
   brightness->SetValue(2);
   brightness->Notify(QStringLiteral("valuechanged"));
+  Settle();
   EXPECT_TRUE(device->LastResult().Ok());
   EXPECT_EQ(MouseRecord()[2], 2);
   EXPECT_EQ(device->Logic().ProfileData().GetLightInfo().brightness, 2);
@@ -318,6 +361,7 @@ TEST_F(MousePage, ASelectedProfileIsLoadedShownAndWritten) {
   // The user picks the new profile; the panel carries it out 400 ms later.
   panel->SelectProfile(1, true);
   ASSERT_TRUE(QTest::qWaitFor([&] { return device->Logic().ProfileId() != first; }, 5000));
+  Settle();
   EXPECT_EQ(device->Logic().ProfileId(), panel->GetCurrentUuid());
   // The new profile holds the defaults: stage 0 is code 8 (500 DPI).
   EXPECT_EQ(MouseRecord()[14 + 2], 8);
@@ -340,6 +384,7 @@ TEST_F(ReceiverPage, TheBatteryGoesToThePowerDisplay) {
   mouse->SetBattery(37, true);
   Connect();
   device->ReadBattery();
+  Settle();
   ASSERT_EQ(power.blocks.size(), 1u);
   EXPECT_EQ(power.blocks[0].Level(), 37);
   EXPECT_EQ(power.blocks[0].ChargeState(), 1);

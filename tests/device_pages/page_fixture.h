@@ -58,6 +58,7 @@ class MousePage : public ::testing::Test {
   void Connect() {
     ASSERT_TRUE(device->AttachCommand(mouse->CommandPath(), mouse->IsReceiver()));
     device->OnConnected();
+    Settle();
     ASSERT_TRUE(device->Logic().SettingsRead());
   }
   bool OpenNotifications() {
@@ -74,7 +75,13 @@ class MousePage : public ::testing::Test {
   T* Find(const char* prefix, int number) {
     return Find<T>(QString::fromLatin1(prefix) + QString::number(number));
   }
-  void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, 4)); }
+  // The exchanges run on the page's worker: waits until they and what the
+  // page makes of their results are done.
+  void Settle() { ASSERT_TRUE(device->SettleDeviceWork(std::chrono::seconds(10))); }
+  void Click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, 4));
+    Settle();
+  }
 
   std::vector<uint8_t> MouseRecord() const {
     const std::vector<uint8_t> memory = mouse->MemorySnapshot().settings;

@@ -3,6 +3,7 @@
 // outside a table.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "lighting/preview_engine.h"
@@ -36,8 +37,18 @@ TEST(PreviewRoundTest, SpeedFourStepsOnEveryCountedTick) {
   EXPECT_EQ(preview.GetZoneColour(0), At(kRainbow[1], 255));
   preview.Round(103);
   EXPECT_EQ(preview.GetZoneColour(0), At(kRainbow[1], 255));
-  preview.Round(110);  // a late round counts one tick, not several
+  preview.Round(110);  // a late round steps the effect once, however many ticks it counts
   EXPECT_EQ(preview.GetZoneColour(0), At(kRainbow[2], 255));
+}
+
+TEST(PreviewRoundTest, ALateRoundCountsTheTicksItMissed) {
+  LightingPreview preview(kMouseZoneCount);
+  preview.SetEffect(Info({.mode = 3, .speed = 0, .direction = 1}));
+  preview.ResetTicks(0);
+  preview.Round(15);  // 7 ticks
+  EXPECT_EQ(preview.GetZoneColour(0), At(kBlack, 0));
+  preview.Round(16);  // the 8th
+  EXPECT_EQ(preview.GetZoneColour(0), At(kRainbow[1], 255));
 }
 
 TEST(PreviewRoundTest, SpeedZeroStepsOnEveryEighthTick) {
@@ -61,6 +72,107 @@ TEST(PreviewRoundTest, RestartBeginsTheEffectAgainWithTheSameMode) {
   preview.Restart();
   preview.StepEffect(0);
   EXPECT_EQ(preview.GetZoneColour(0), At(kRainbow[1], 255));
+}
+
+// ---- when the next round is due ---------------------------------------------------
+
+// What a stepper that sleeps until NextRoundDue sees must be what one that
+// runs a round on every tick sees.
+struct DueCase {
+  const char* name;
+  LIGHT_INFO info;
+  std::vector<LIGHT_INFO> records;
+  std::vector<LIGHT_EFFECT_STEP> sequence;
+  bool trigger = false;
+};
+
+std::vector<DueCase> DueCases() {
+  std::vector<LIGHT_INFO> zones(kMouseZoneCount);
+  zones[2] = ZoneRecord(0, kBlue, 4, 1);   // breathing
+  zones[4] = ZoneRecord(2, kGreen, 4, 2);  // flashing
+  zones[6] = ZoneRecord(3, kBlue, 4, 3);   // spectrum
+  return {
+      {"steady", Info({.mode = 0, .speed = 0, .colour = kRed}), {}, {}},
+      {"breathing", Info({.mode = 1, .speed = 1, .multiColour = 1}), {}, {}},
+      {"wave", Info({.mode = 2, .speed = 2}), {}, {}},
+      {"spectrum", Info({.mode = 3, .speed = 0, .direction = 1}), {}, {}},
+      {"ripple", Info({.mode = 4, .speed = 3}), {}, {}},
+      {"four colour breathing", Info({.mode = 5, .speed = 3}), {}, {}},
+      {"flashing", Info({.mode = 8, .speed = 1, .colour = kGreen}), {}, {}},
+      {"four colour flashing", Info({.mode = 10, .speed = 3}), {}, {}},
+      {"reactive", Info({.mode = 9, .speed = 2, .multiColour = 1}), {}, {}, true},
+      {"sequence",
+       Info({.mode = 7}),
+       {},
+       {Entry(0, kRed, 400, 4, 1), Entry(1, kBlue, 300), Entry(2, kGreen, 1000, 4, 0), Entry(5, kRed, 200, 4, 4),
+        Entry(4, kGreen, 600, 3, 2)}},
+      {"zones over a steady effect", Info({.mode = 0, .colour = kRed}), zones, {}},
+  };
+}
+
+TEST(NextRoundDueTest, SleepingUntilDueShowsWhatEveryTickShows) {
+  constexpr uint64_t kEnd = 3000;
+  for (const DueCase& c : DueCases()) {
+    SCOPED_TRACE(c.name);
+    LightingPreview everyTick(kMouseZoneCount, kMouseModeEffects, 7);
+    LightingPreview sleeper(kMouseZoneCount, kMouseModeEffects, 7);
+    for (LightingPreview* p : {&everyTick, &sleeper}) {
+      p->Apply(c.info, c.records, c.sequence);
+      p->ResetTicks(0);
+      if (c.trigger) p->TriggerReactive();
+    }
+    uint64_t now = 0;
+    int sleeperRounds = 0;
+    std::optional<uint64_t> due = 0;
+    while (due && *due <= kEnd) {
+      now = std::max(now, *due);
+      sleeper.Round(now);
+      ++sleeperRounds;
+      due = sleeper.NextRoundDue(now);
+      ASSERT_TRUE(!due || *due > now) << "due again at once at " << now;
+      // Every tick until the sleeper's next round: the colours must stay.
+      const uint64_t until = std::min(due.value_or(kEnd), kEnd + 1);
+      for (uint64_t t = now == 0 ? 0 : now; t < until; t += kTickMs) {
+        everyTick.Round(t);
+        ASSERT_EQ(everyTick.ZoneColours(), sleeper.ZoneColours()) << "at " << t << " ms";
+      }
+    }
+    EXPECT_LT(sleeperRounds, int(kEnd / kTickMs));
+  }
+}
+
+TEST(NextRoundDueTest, AStillPictureNeedsNoRoundUntilSomethingIsHandedIn) {
+  int handedIn = 0;
+  int repaints = 0;
+  LightingPreview preview(kMouseZoneCount);
+  preview.SetHooks([&] { ++handedIn; }, [&] { ++repaints; });
+  preview.SetEffect(Info({.mode = 0, .speed = 0, .colour = kRed}));
+  EXPECT_EQ(handedIn, 1);
+  preview.ResetTicks(0);
+  EXPECT_EQ(preview.NextRoundDue(0), 0u);
+  preview.Round(0);
+  EXPECT_EQ(preview.NextRoundDue(0), 16u);  // the steady colour is drawn on the first step
+  preview.Round(16);
+  EXPECT_EQ(repaints, 1);
+  EXPECT_EQ(preview.NextRoundDue(16), std::nullopt);
+  EXPECT_FALSE(preview.Round(1000));  // nothing changed: no repaint
+  EXPECT_EQ(repaints, 1);
+
+  // The reactive effect is still once every level has gone out.
+  preview.SetEffect(Info({.mode = 9, .speed = 4, .colour = kBlue}));
+  preview.Round(1002);
+  EXPECT_EQ(preview.NextRoundDue(1002), std::nullopt);
+  EXPECT_TRUE(preview.TriggerReactive());
+  EXPECT_EQ(preview.NextRoundDue(1002), 1002u);
+  uint64_t now = 1002;
+  for (int rounds = 0; rounds < 100; ++rounds) {
+    const std::optional<uint64_t> due = preview.NextRoundDue(now);
+    if (!due) break;
+    now = std::max(now, *due);
+    preview.Round(now);
+  }
+  EXPECT_EQ(preview.NextRoundDue(now), std::nullopt);
+  EXPECT_EQ(preview.GetZoneColour(0), At(kBlue, 0));
 }
 
 // ---- the custom sequence -----------------------------------------------------------

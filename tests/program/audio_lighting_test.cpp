@@ -35,11 +35,15 @@ TEST_F(MainWindowTest, ChoosingTheAudioReactiveModeStartsTheRecorderAndLeavingIt
   auto* modes = window->Find<ui::Combo>(QStringLiteral("light_combo_modeSelect"));
   ASSERT_NE(modes, nullptr);
   modes->SelectItem(11);  // "Audio reactive"
+  // The change is written on the mouse's worker; the recorder follows its result.
+  ASSERT_TRUE(Mouse()->SettleDeviceWork(std::chrono::seconds(10)));
   EXPECT_EQ(launches, 1);
   EXPECT_TRUE(window->RecorderLink()->IsRunning());
   modes->SelectItem(1);
+  ASSERT_TRUE(Mouse()->SettleDeviceWork(std::chrono::seconds(10)));
   EXPECT_FALSE(window->RecorderLink()->IsRunning());
   modes->SelectItem(11);
+  ASSERT_TRUE(Mouse()->SettleDeviceWork(std::chrono::seconds(10)));
   EXPECT_EQ(launches, 2);
   window->Shutdown();
   EXPECT_FALSE(window->RecorderLink()->IsRunning());

@@ -26,7 +26,7 @@ int OpenAboutWindows() {
 TEST_F(MainWindowTest, AChosenLanguageRetextsTheWindowAndThePagesAndIsStored) {
   Plug(sim::MouseModel::Cable);
   Open();
-  ASSERT_TRUE(RunUntil([&] { return Mouse() && Mouse()->IsConnected(); }));
+  ASSERT_TRUE(RunUntil([&] { return Mouse() && Ready(Mouse()); }));
   EXPECT_EQ(window->CurrentLanguage(), window->ReadLanguageChoice());
 
   window->OnLanguageChanged(1);

@@ -89,7 +89,8 @@ class MainWindowTest : public ::testing::Test {
   // Attached, shown, and its settings read into the page.
   bool Ready(devices::CTessarinMouseDevice* device) const {
     const app::CDeviceOptionUI* item = window->ItemOf(device);
-    return device && item && device->IsConnected() && item->IsShown() && device->Logic().SettingsRead();
+    return device && item && device->IsConnected() && item->IsShown() && !device->DeviceWorkPending() &&
+           device->Logic().SettingsRead();
   }
   QString PowerText(int display = 0) const {
     auto* label = window->PowerDisplays()[static_cast<size_t>(display)]->Find<ui::Label>(

@@ -3,6 +3,7 @@
 // hand-over of a mouse between its cable and its receiver; which item is
 // shown and selected.
 
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -314,7 +315,10 @@ CMainWnd::AttachResult CMainWnd::HandOver(int slot) {
     }
     item->StartItemTimer(item_timer::kLinkCheck, item_period::kFirstLinkCheck);
     device->OnConnected();
-    HoldPreviewIfHidden(device);
+    // The reading runs on the device's worker and starts the preview when done.
+    device->AfterDeviceWork([this, page = QPointer<devices::CTessarinUSBDevice>(device)] {
+      if (page) HoldPreviewIfHidden(page);
+    });
   } else {
     item->StartItemTimer(item_timer::kFirstContact, item_period::kFirstContact);
     ItemLinkChanged(index, 1);
@@ -477,11 +481,6 @@ void CMainWnd::ItemLinkChanged(int itemIndex, int online) {
   } else if (!item->IsShown()) {
     ShowItem(itemIndex, true, CountShownItems().first == 0);
   }
-}
-
-bool CMainWnd::RefreshRelaxed(const CDeviceOptionUI* item) const {
-  // A hidden page needs no animation; synchronised lighting still needs its zones.
-  return !isVisible() && !syncList_.TakesPart(item->Device());
 }
 
 void CMainWnd::NoteDeviceRead(int itemIndex) {

@@ -1,5 +1,7 @@
 #include "shell/app/device_option_ui.h"
 
+#include <QPointer>
+
 #include "shell/ui/ui_context.h"
 
 #include "shell/pages/device_page.h"
@@ -170,18 +172,33 @@ void CDeviceOptionUI::SendLink(int online) {
 void CDeviceOptionUI::FirstContact() {
   // A device detached meanwhile has nothing to answer.
   if (!device_->IsConnected()) return;
-  const bool viaReceiver = device_->ViaReceiver();
-  if (viaReceiver && !device_->CheckLink()) {
+  if (!device_->ViaReceiver()) {
+    Contacted(false);
+    return;
+  }
+  device_->CheckLinkThen([item = QPointer<CDeviceOptionUI>(this)](bool linked) {
+    if (item && item->device_ && item->device_->IsConnected()) item->LinkAnswered(linked);
+  });
+}
+
+void CDeviceOptionUI::LinkAnswered(bool linked) {
+  if (!linked) {
     // The receiver is there, the mouse behind it is not (switched off, out
     // of range): keep the item out of the row and ask again later.
     if (shown_) SendLink(0);
     StartTimer(item_timer::kFirstContact, item_period::kLinkRetry);
     return;
   }
+  Contacted(true);
+}
+
+void CDeviceOptionUI::Contacted(bool viaReceiver) {
   SendLink(1);
   trace::Line("selector item: device answers, reading it");
   device_->OnConnected();
-  if (host_) host_->NoteDeviceRead(host_->IndexOfItem(this));
+  device_->AfterDeviceWork([item = QPointer<CDeviceOptionUI>(this)] {
+    if (item && item->host_) item->host_->NoteDeviceRead(item->host_->IndexOfItem(item));
+  });
   StartTimer(item_timer::kRefresh, item_period::kFirstRefresh);
   if (device_->BatteryShown() && device_->IsConnected()) StartTimer(item_timer::kBattery, item_period::kFirstBattery);
   if (viaReceiver) StartTimer(item_timer::kLinkCheck, item_period::kFirstLinkCheck);
@@ -189,10 +206,8 @@ void CDeviceOptionUI::FirstContact() {
 
 void CDeviceOptionUI::RefreshDevice() {
   if (!device_->IsConnected()) return;
+  // Once: from then on the page repaints when its preview's colours change.
   device_->Refresh();
-  int period = device_->ViaReceiver() ? item_period::kRefreshReceiver : item_period::kRefreshCable;
-  if (host_ && host_->RefreshRelaxed(this)) period = item_period::kRefreshRelaxed;
-  StartTimer(item_timer::kRefresh, period);
 }
 
 void CDeviceOptionUI::ReadBattery() {
@@ -203,14 +218,19 @@ void CDeviceOptionUI::ReadBattery() {
 
 void CDeviceOptionUI::CheckLink() {
   if (!device_->IsConnected() || !device_->ViaReceiver()) return;
-  const bool linked = device_->CheckLink();
+  device_->CheckLinkThen([item = QPointer<CDeviceOptionUI>(this)](bool linked) {
+    if (item && item->device_) item->LinkChecked(linked);
+  });
+  StartTimer(item_timer::kLinkCheck, item_period::kLinkCheck);
+}
+
+void CDeviceOptionUI::LinkChecked(bool linked) {
   if (linked && !shown_) {
     SendLink(1);
     if (device_->BatteryShown()) device_->ReadBattery();
   } else if (!linked && shown_) {
     SendLink(0);
   }
-  StartTimer(item_timer::kLinkCheck, item_period::kLinkCheck);
 }
 
 }  // namespace zintor::app

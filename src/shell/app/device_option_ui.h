@@ -6,15 +6,16 @@
 // in synchronised lighting) and the label "device_select_name".
 //
 // The item's timers drive the periodic work of its device while connected:
-//   1001 first contact  after an attach: waits for the device behind a
-//                       receiver to answer, then the after-connect reading
-//   1000 refresh        every 10 ms on the cable, 50 ms through a receiver;
-//                       every 100 ms while the window is hidden and the
-//                       device takes no part in synchronised lighting
+//   1001 first contact  right after an attach: waits for the device behind
+//                       a receiver to answer, then the after-connect reading
+//                       (the device's link checks and reads run on its own
+//                       worker; the answers come back here)
+//   1000 refresh        once, soon after the first reading; later repaints
+//                       follow the preview's colour changes
 //   1005 battery        every 3000 ms when the device reports a battery
 //   1007 link check     every 3000 ms through a receiver: shows or drops the item
 //   1002, 1003, 1004    the device's deferred tasks, once
-// Everything runs on the interface thread.
+// Everything here runs on the interface thread.
 
 #include <QString>
 #include <array>
@@ -42,12 +43,6 @@ class ItemHost {
   virtual int IndexOfItem(const CDeviceOptionUI* item) const = 0;
   // The device answered and its settings were read into its page.
   virtual void NoteDeviceRead(int itemIndex) { (void)itemIndex; }
-  // Whether the item's page may be refreshed at the slow rate: nobody sees
-  // it and nothing else needs its zones.
-  virtual bool RefreshRelaxed(const CDeviceOptionUI* item) const {
-    (void)item;
-    return false;
-  }
 };
 
 namespace item_timer {
@@ -61,12 +56,10 @@ inline constexpr int kLinkCheck = 1007;
 }  // namespace item_timer
 
 namespace item_period {
-inline constexpr int kFirstContact = 50;
+// The next turn of the event loop: the reading itself runs on the device's worker.
+inline constexpr int kFirstContact = 0;
 inline constexpr int kLinkRetry = 2000;
 inline constexpr int kFirstRefresh = 5;
-inline constexpr int kRefreshCable = 10;
-inline constexpr int kRefreshReceiver = 50;
-inline constexpr int kRefreshRelaxed = 100;
 inline constexpr int kFirstBattery = 50;
 inline constexpr int kBattery = 3000;
 inline constexpr int kFirstLinkCheck = 2000;
@@ -132,6 +125,10 @@ class CDeviceOptionUI : public ui::HorizontalLayout {
   bool OnNotify(const ui::Notification& n);
   void OnTimer(int id);
   void FirstContact();
+  // The first contact, after the link check through a receiver.
+  void LinkAnswered(bool linked);
+  void Contacted(bool viaReceiver);
+  void LinkChecked(bool linked);
   void RefreshDevice();
   void ReadBattery();
   void CheckLink();

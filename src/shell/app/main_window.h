@@ -243,7 +243,6 @@ class CMainWnd : public ui::Window, public ItemHost, public settings::ReceiverIm
   void NumberShownNames();
   void UpdateConnectionParts();
   void NoteDeviceRead(int itemIndex) override;
-  bool RefreshRelaxed(const CDeviceOptionUI* item) const override;
 
   devices::CTessarinUSBDevice* DeviceOfIdentity(Family family, const hid::DEVICE_IDENTITY& identity) const;
   CDeviceOptionUI* ItemAt(int index) const;

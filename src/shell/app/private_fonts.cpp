@@ -9,13 +9,15 @@ namespace zintor::app {
 // Stand-ins from fonts-noto-core, fonts-droid-fallback and fonts-dejavu-core.
 const std::array<PrivateFontFile, 8> kPrivateFonts = {{
     {"Simplified_Chinese.ttf",
-     {"/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}},
+     {"/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+     true},
     {"Vantorel-Regular.otf",
      {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf"}},
     {"NotoSansThai-Regular.ttf", {"/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf", nullptr}},
     {"NotoSansCJKtc-Regular.otf",
      {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-      "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"}},
+      "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"},
+     true},
     {"MiSans-Normal.ttf",
      {"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}},
     {"MiSans-Demibold.ttf",
@@ -43,11 +45,15 @@ std::vector<LoadedFont> LoadPrivateFonts(ui::UiContext& context, const QString& 
       if (!record.path.isEmpty() && earlier.path == record.path) record.fontId = earlier.fontId;
     }
     if (!record.path.isEmpty() && record.fontId < 0) {
-      QFile file(record.path);
-      if (file.open(QIODevice::ReadOnly)) record.fontId = context.AddFontData(file.readAll());
+      if (font.cjk) {
+        context.DeferFontFile(record.path);
+        record.deferred = true;
+      } else {
+        record.fontId = context.AddFontFile(record.path);
+      }
     }
     trace::Printf("fonts: %s from %s (%s)", font.file, record.path.isEmpty() ? "nowhere" : qPrintable(record.path),
-                  record.fontId >= 0 ? "loaded" : "skipped");
+                  record.fontId >= 0 ? "loaded" : record.deferred ? "deferred" : "skipped");
     loaded.push_back(record);
   }
   return loaded;

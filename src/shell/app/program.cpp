@@ -21,6 +21,7 @@
 #include "platform/trace.h"
 #include "shell/app/control_registry.h"
 #include "shell/app/main_window.h"
+#include "shell/app/event_loop_turns.h"
 #include "shell/app/private_fonts.h"
 #include "shell/app/program_options.h"
 #include "shell/bus/instance_socket.h"
@@ -244,12 +245,18 @@ int RunProgram(int argc, char** argv) {
         window->Exit();
       });
     }
+    std::optional<EventLoopTurns> turns;
+    if (options.reportStartup) turns.emplace();
     if (options.tray) {
       window->Start();
     } else {
       window->ShowWindow(true);
     }
     QApplication::exec();
+    if (turns) {
+      std::printf("zintor: longest event-loop turn %lld ms\n", static_cast<long long>(turns->Longest().count()));
+      std::fflush(stdout);
+    }
 
     window->Shutdown();
     if (messages) messages->SetMessageHandler(nullptr);

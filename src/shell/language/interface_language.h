@@ -32,6 +32,10 @@ inline constexpr InterfaceFont kInterfaceFonts[] = {
 // when there is one (a translator's newer file), else the built-in one.
 QString TextTableFile(const std::string& file);
 
+// Whether a language's faces ("Language_font") lead with a CJK face: the
+// deferred CJK fonts are registered when such a language is put.
+bool NamesCjkFaces(const std::string& faces);
+
 // Fonts first, then the texts; false when the text table could not be
 // loaded (the fonts are set all the same, the texts in force stay).
 bool PutLanguage(ui::UiContext& context, const settings::LanguageEntry& entry, ui::Diagnostics& diagnostics);

@@ -8,6 +8,7 @@
 #include "profiles/lighting_documents.h"
 #include "shell/ui/custom_controls.h"
 #include "shell/ui/indexed_name.h"
+#include "shell/ui/thread_wake.h"
 
 namespace zintor::devices {
 namespace {
@@ -34,9 +35,17 @@ void CollectKeyButtons(ui::Control* control, std::vector<ui::CDeviceKeyButtonUI*
 }  // namespace
 
 CTessarinUSBDevice::CTessarinUSBDevice(QWidget* parent)
-    : ui::HorizontalLayout(parent), preview_(std::make_unique<lighting::LightingPreview>(0, previewModes_)) {}
+    : ui::HorizontalLayout(parent), repaintWake_(std::make_unique<ui::ThreadWake>([this] { Refresh(); })) {
+  MakePreview(0);
+}
 
 CTessarinUSBDevice::~CTessarinUSBDevice() { StopLightingThread(); }
+
+void CTessarinUSBDevice::MakePreview(size_t zoneCount) {
+  preview_ = std::make_unique<lighting::LightingPreview>(zoneCount, previewModes_);
+  // Both hooks only signal: the thread and the event loop do the work.
+  preview_->SetHooks([this] { lightingThread_.Wake(); }, [wake = repaintWake_.get()] { wake->Post(); });
+}
 
 void CTessarinUSBDevice::SetKeyCount(int count) {
   count = std::max(count, 0);
@@ -56,7 +65,7 @@ void CTessarinUSBDevice::SetZoneCount(int count) {
     zoneRecords_.assign(static_cast<size_t>(count), profiles::LIGHT_INFO{});
   }
   zoneFrame_.assign(static_cast<size_t>(count) * lighting::kFrameBytesPerZone, 0);
-  preview_ = std::make_unique<lighting::LightingPreview>(static_cast<size_t>(count), previewModes_);
+  MakePreview(static_cast<size_t>(count));
   if (running) StartLightingThread(lightingReachable_, lightingPaused_);
 }
 
@@ -192,10 +201,15 @@ bool CTessarinUSBDevice::StartLightingThread(std::function<bool()> reachable, st
   lightingPaused_ = std::move(paused);
   preview_->ResetTicks(lighting::SteadyMilliseconds());
   // Only the preview is touched here; the controls are painted by Refresh.
-  return lightingThread_.Start([this] {
-    if (lightingReachable_ && !lightingReachable_()) return false;
-    if (!lightingPaused_ || !lightingPaused_()) preview_->Round(lighting::SteadyMilliseconds());
-    return true;
+  return lightingThread_.Start([this]() -> lighting::LightingPreviewThread::Outcome {
+    if (lightingReachable_ && !lightingReachable_()) return {.reachable = false, .nextDueMs = std::nullopt};
+    const uint64_t now = lighting::SteadyMilliseconds();
+    // The device's own pause is looked at again after the idle wait.
+    if (lightingPaused_ && lightingPaused_()) {
+      return {.reachable = true, .nextDueMs = now + uint64_t(lighting::LightingPreviewThread::kIdleWait.count())};
+    }
+    preview_->Round(now);
+    return {.reachable = true, .nextDueMs = preview_->NextRoundDue(now)};
   });
 }
 

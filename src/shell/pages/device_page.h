@@ -7,8 +7,8 @@
 // InitPage, and drives it with timers and routed page events.
 //
 // Everything here runs on the interface thread but the lighting preview
-// thread, which only steps the preview's colours; Refresh, on the interface
-// thread, paints them. The zone records are shared with the synchronised-
+// thread, which only steps the preview's colours; when they change it wakes
+// the interface thread, whose Refresh paints them. The zone records are shared with the synchronised-
 // lighting worker, which takes zoneLock and effectLock.
 
 #include <QPointer>
@@ -36,6 +36,7 @@
 namespace zintor::ui {
 class CDeviceKeyButtonUI;
 class TabLayout;
+class ThreadWake;
 }  // namespace zintor::ui
 
 namespace zintor::devices {
@@ -137,6 +138,12 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   virtual void DeferredTask3() {}
   virtual void ReadBattery() {}
   virtual bool CheckLink() { return true; }
+  // The link check without waiting for it: `then` gets the answer on the
+  // interface thread. Base: at once.
+  virtual void CheckLinkThen(std::function<void(bool linked)> then) { then(CheckLink()); }
+  // Runs `then` on the interface thread once the device work asked for so
+  // far (OnConnected's reading, say) has finished. Base: at once.
+  virtual void AfterDeviceWork(std::function<void()> then) { then(); }
   virtual bool LoadSettingsToPage() { return false; }
   virtual int WriteKeyTable() { return 0; }
   virtual int WriteSettings(int profile, uint8_t firstByte) {
@@ -184,7 +191,7 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   // The lighting file of the device in its user folder: the lighting file
   // name (by default "numra_light") and ".config".
   std::string LightingSettingsPath() const;
-  // Starts the preview thread: about every millisecond it steps the preview
+  // Starts the preview thread: it steps the preview whenever a step is due
   // while `reachable` says the device can be reached and `paused` does not
   // hold it. Both are called on the preview thread and must stay valid until
   // StopLightingThread. False when the thread runs already.
@@ -268,8 +275,12 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   std::mutex effectLock_;
 
   std::span<const lighting::PreviewEffect> previewModes_ = lighting::kMouseModeEffects;
+  // Posted when the preview's colours changed; runs Refresh. It outlives
+  // the preview, whose hook posts it.
+  std::unique_ptr<ui::ThreadWake> repaintWake_;
   // Replaced only while its thread is stopped.
   std::unique_ptr<lighting::LightingPreview> preview_;
+  void MakePreview(size_t zoneCount);
   std::function<bool()> lightingReachable_;
   std::function<bool()> lightingPaused_;
   lighting::LightingPreviewThread lightingThread_;

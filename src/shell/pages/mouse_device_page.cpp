@@ -98,6 +98,9 @@ constexpr int kKeyTextWidth = 180;
 constexpr QRgb kKeyNameColour = 0xFFFFFFFF;
 constexpr QRgb kKeyTextColour = 0xFF0099FF;
 
+// How long a panel that waits for the mouse's answer may wait for the work under way.
+constexpr std::chrono::seconds kSettleLimit{10};
+
 QString Indexed(const char* prefix, int number) { return QString::fromLatin1(prefix) + QString::number(number); }
 
 }  // namespace
@@ -106,30 +109,48 @@ QString Indexed(const char* prefix, int number) { return QString::fromLatin1(pre
 class CTessarinMouseDevice::Listener : public MouseDeviceListener {
  public:
   explicit Listener(CTessarinMouseDevice& owner) : owner_(owner) {}
-  void OnShowSettings() override { owner_.ShowSettings(); }
+  // Called on the worker during its jobs: each goes to the interface thread.
+  void OnShowSettings() override {
+    Deliver([&owner = owner_] { owner.ShowSettings(); });
+  }
   void OnStartDeferredTask1(std::chrono::milliseconds delay) override {
-    owner_.StartTimer(kTimerDeferredTask1, static_cast<int>(delay.count()));
+    Deliver([&owner = owner_, delay] { owner.StartTimer(kTimerDeferredTask1, static_cast<int>(delay.count())); });
   }
   void OnNoDeviceHint() override {
-    if (owner_.shellEvents_.noDeviceHint) owner_.shellEvents_.noDeviceHint();
+    Deliver([&owner = owner_] {
+      if (owner.shellEvents_.noDeviceHint) owner.shellEvents_.noDeviceHint();
+    });
   }
   void OnUpdatePrompt(uint16_t productId, uint16_t version) override {
-    if (owner_.shellEvents_.updatePrompt) owner_.shellEvents_.updatePrompt(productId, version);
+    Deliver([&owner = owner_, productId, version] {
+      if (owner.shellEvents_.updatePrompt) owner.shellEvents_.updatePrompt(productId, version);
+    });
   }
   void OnKeyTablesRead() override {
-    for (int s = 0; s < static_cast<int>(kStageCount); ++s) {
-      if (auto* slider = owner_.Child<ui::Slider>(Indexed(kDpiSlider, s))) slider->SetRange(kMinDpi, kMaxDpi);
-    }
-    owner_.UpdateKeyCaptions();
-    // The key panel shows what the mouse holds for the selected key.
-    if (owner_.SelectedKey() >= 0) owner_.SelectKey(owner_.SelectedKey());
+    Deliver([&owner = owner_] {
+      for (int s = 0; s < static_cast<int>(kStageCount); ++s) {
+        if (auto* slider = owner.Child<ui::Slider>(Indexed(kDpiSlider, s))) slider->SetRange(kMinDpi, kMaxDpi);
+      }
+      owner.UpdateKeyCaptions();
+      // The key panel shows what the mouse holds for the selected key.
+      if (owner.SelectedKey() >= 0) owner.SelectKey(owner.SelectedKey());
+    });
   }
   void OnPowerBlock(const BatteryBlock& block) override {
-    if (owner_.Power()) owner_.Power()->UpdatePower(block);
+    Deliver([&owner = owner_, block] {
+      if (owner.Power()) owner.Power()->UpdatePower(block);
+    });
   }
   void OnRestartZoneAnimation() override { owner_.TriggerReactive(); }
 
  private:
+  // The worker is looked up by thread, never through the page's pointer,
+  // which the interface thread may be resetting.
+  static void Deliver(DeviceWorker::Step call) {
+    if (DeviceWorker* worker = DeviceWorker::Current()) worker->Deliver(std::move(call));
+    else call();
+  }
+
   CTessarinMouseDevice& owner_;
 };
 
@@ -149,31 +170,46 @@ class CTessarinMouseDevice::Panels : public profiles::ProfilePanelHost,
   // The panel shows the new list already; this page holds no other view of it.
   void ProfileListChanged() override {}
   bool HasDevice() const override { return owner_.logic_->IsConnected(); }
-  profiles::LIGHT_INFO GetLightingEffect() override { return owner_.logic_->ProfileData().GetLightInfo(); }
+  // While the worker holds the logic, the lighting last shown or asked for.
+  profiles::LIGHT_INFO GetLightingEffect() override {
+    return owner_.WorkerBusy() ? owner_.shownLight_ : owner_.logic_->ProfileData().GetLightInfo();
+  }
   void SetLightingEffect(const profiles::LIGHT_INFO& info) override {
-    owner_.lastResult_ = owner_.logic_->SetLighting(info);
-    owner_.ApplyLighting();
+    owner_.shownLight_ = info;
+    owner_.Change([&owner = owner_, info] { return owner.logic_->SetLighting(info); },
+                  [&owner = owner_] { owner.ApplyLighting(); });
   }
   void ApplySameMode() override {
     if (owner_.shellEvents_.applySameMode) owner_.shellEvents_.applySameMode();
   }
   // Macro assignments show the macros' names, and the key panel offers the macros.
   void MacroListChanged() override {
-    if (auto* panel = owner_.KeySetPanel()) panel->FillMacros(owner_.MacroNames());
-    owner_.UpdateKeyCaptions();
+    owner_.WhenLogicFree([&owner = owner_] {
+      if (auto* panel = owner.KeySetPanel()) panel->FillMacros(owner.MacroNames());
+      owner.UpdateKeyCaptions();
+    });
   }
-  void ApplyKeyAssignment(const keys::KeyAssignment& value) override { owner_.ApplySelectedKey(value); }
-  int WriteKeysToDevice() override { return owner_.WriteKeys(); }
+  void ApplyKeyAssignment(const keys::KeyAssignment& value) override {
+    owner_.WhenLogicFree([&owner = owner_, value] { owner.ApplySelectedKey(value); });
+  }
+  // The panel waits for the answer: the work under way ends first.
+  int WriteKeysToDevice() override {
+    if (!owner_.SettleDeviceWork(kSettleLimit)) return 0;
+    return owner_.WriteKeys();
+  }
   bool WriteRecoilToDevice() override {
+    if (!owner_.SettleDeviceWork(kSettleLimit)) return false;
     owner_.lastResult_ = owner_.logic_->WriteRecoilData();
     return owner_.lastResult_.Ok();
   }
   // A deleted macro renumbered the keys on disk: the current profile is
   // taken again, so that no later save writes the old numbers back.
   void KeyAssignmentsChanged(const std::vector<std::string>&) override {
-    owner_.logic_->LoadProfileDocument();
-    owner_.UpdateKeyCaptions();
-    if (owner_.SelectedKey() >= 0) owner_.SelectKey(owner_.SelectedKey());
+    owner_.WhenLogicFree([&owner = owner_] {
+      owner.logic_->LoadProfileDocument();
+      owner.UpdateKeyCaptions();
+      if (owner.SelectedKey() >= 0) owner.SelectKey(owner.SelectedKey());
+    });
   }
 
  private:
@@ -189,14 +225,21 @@ CTessarinMouseDevice::CTessarinMouseDevice(QWidget* parent)
   SetTypeWord(kMouseTypeWord);
   SetPreviewModes(lighting::kMouseModeEffects);
   logic_ = std::make_unique<MouseDeviceLogic>();
+  // Posted by the worker when a job has ended; its results are shown here.
+  workerWake_ = std::make_unique<ui::ThreadWake>([this] {
+    if (worker_) worker_->Pump();
+  });
   ConnectLogic();
   // The device routes the events of its own page.
   SetNotifyHandler([this](const ui::Notification& n) { return OnPageEvent(n); });
 }
 
 CTessarinMouseDevice::~CTessarinMouseDevice() {
-  // The preview thread asks the logic whether the mouse is reachable.
+  // The preview thread asks the logic whether the mouse is reachable; the
+  // worker runs the logic's exchanges.
   StopLightingThread();
+  going_ = true;
+  worker_.reset();
   // The panels are children of the page and go after this body: they must
   // not reach the device any more.
   if (auto* panel = LightingPanel()) panel->SetListener(nullptr);
@@ -222,6 +265,7 @@ CTessarinMouseDevice::~CTessarinMouseDevice() {
 void CTessarinMouseDevice::UseBackend(hid::HidBackend& backend) {
   const bool lighting = LightingThreadRunning();
   StopLightingThread();
+  worker_.reset();
   logic_ = std::make_unique<MouseDeviceLogic>(backend);
   ConnectLogic();
   if (lighting) StartLighting();
@@ -232,22 +276,89 @@ void CTessarinMouseDevice::ConnectLogic() {
   logic_->SetModelIndex(GetModelIndex());
   // The profile panel says which profile is current; without one, the
   // shell's setting or else the kind's list.
+  // The worker never reads a control: it takes the identifier noted here.
   logic_->SetProfileIdSource([this] {
-    if (auto* panel = ProfilePanel()) return panel->GetCurrentUuid();
-    return ProfileId().empty() ? SelectedProfileUuid(kMouseTypeWord) : ProfileId();
+    if (DeviceWorker::Current() != nullptr) {
+      std::lock_guard lock(profileIdLock_);
+      return notedProfileId_;
+    }
+    NoteProfileId();
+    std::lock_guard lock(profileIdLock_);
+    return notedProfileId_;
   });
   // Called on a notification thread: only wakes the interface thread, which
   // takes the queued codes from the logic. The threads are stopped before
   // this object goes.
-  if (!notificationWake_) notificationWake_ = std::make_unique<ui::ThreadWake>([this] { logic_->PumpNotifications(); });
+  if (!notificationWake_) {
+    notificationWake_ = std::make_unique<ui::ThreadWake>([this] {
+      WhenLogicFree([this] { logic_->PumpNotifications(); });
+    });
+  }
   logic_->SetNotificationSignal([wake = notificationWake_.get()] { wake->Post(); });
 }
 
-bool CTessarinMouseDevice::AttachCommand(const std::string& path, bool viaReceiver) {
-  return logic_->AttachCommand(path, viaReceiver);
+void CTessarinMouseDevice::NoteProfileId() {
+  std::string id;
+  if (auto* panel = ProfilePanel()) id = panel->GetCurrentUuid();
+  else id = ProfileId().empty() ? SelectedProfileUuid(kMouseTypeWord) : ProfileId();
+  std::lock_guard lock(profileIdLock_);
+  notedProfileId_ = std::move(id);
 }
 
-void CTessarinMouseDevice::DetachCommand() { logic_->DetachCommand(); }
+void CTessarinMouseDevice::RestartWorker() {
+  worker_.reset();
+  worker_ = std::make_unique<DeviceWorker>([wake = workerWake_.get()] { wake->Post(); });
+}
+
+void CTessarinMouseDevice::OnDevice(DeviceWorker::Step job, DeviceWorker::Step done, DeviceWorker::Step prepare) {
+  if (going_) return;
+  if (worker_) {
+    worker_->Post(std::move(job), std::move(done), std::move(prepare));
+    return;
+  }
+  // No mouse attached: nothing waits for a device.
+  if (prepare) prepare();
+  if (job) job();
+  if (done) done();
+}
+
+void CTessarinMouseDevice::Change(std::function<DeviceResult()> change, std::function<void()> then) {
+  auto result = std::make_shared<DeviceResult>();
+  OnDevice([change = std::move(change), result] { *result = change(); },
+           [this, result, then = std::move(then)] {
+             lastResult_ = *result;
+             if (then) then();
+           });
+}
+
+void CTessarinMouseDevice::WhenLogicFree(std::function<void()> call) {
+  if (going_) return;
+  if (!WorkerBusy()) {
+    call();
+    return;
+  }
+  worker_->Post(nullptr, std::move(call));
+}
+
+bool CTessarinMouseDevice::SettleDeviceWork(std::chrono::milliseconds limit) {
+  return worker_ == nullptr || worker_->RunUntilIdle(limit);
+}
+
+void CTessarinMouseDevice::AfterDeviceWork(std::function<void()> then) { WhenLogicFree(std::move(then)); }
+
+// A worker while the mouse is attached: the work of an earlier attach
+// ends first, and what waited is dropped.
+bool CTessarinMouseDevice::AttachCommand(const std::string& path, bool viaReceiver) {
+  RestartWorker();
+  if (logic_->AttachCommand(path, viaReceiver)) return true;
+  worker_.reset();
+  return false;
+}
+
+void CTessarinMouseDevice::DetachCommand() {
+  worker_.reset();
+  logic_->DetachCommand();
+}
 
 bool CTessarinMouseDevice::OpenNotification(const std::string& path, int kind) {
   return logic_->OpenNotification(path, kind);
@@ -339,11 +450,17 @@ void CTessarinMouseDevice::InitPanels() {
 }
 
 void CTessarinMouseDevice::SwitchToProfile(const std::string& uuid) {
-  SetProfileId(uuid);
-  logic_->LoadProfileDocument();
-  if (logic_->SettingsRead()) lastResult_ = logic_->WriteSettings(0, 0);
-  ShowSettings();
-  ApplyLighting();
+  WhenLogicFree([this, uuid] {
+    SetProfileId(uuid);
+    logic_->LoadProfileDocument();
+    ShowSettings();
+    ApplyLighting();
+    if (!logic_->SettingsRead()) return;
+    Change([this] { return logic_->WriteSettings(0, 0); }, [this] {
+      ShowSettings();
+      ApplyLighting();
+    });
+  });
 }
 
 void CTessarinMouseDevice::InitPage() {
@@ -354,7 +471,7 @@ void CTessarinMouseDevice::InitPage() {
     if (auto* edit = Child<ui::Edit>(Indexed(kDpiEdit, s))) edit->SetEnabled(false);
   }
   SetFunctionPage(GetFunctionPage());
-  UpdateSleepOptions();
+  ShowSleepOptions(false);
   LoadLighting();
   // Without a mouse the page shows the profile's lighting all the same.
   logic_->LoadProfileDocument();
@@ -362,15 +479,29 @@ void CTessarinMouseDevice::InitPage() {
   ApplyLighting();
 }
 
+// The page shows the profile's values at once and the mouse's when the
+// worker has read them: tables, profile document, settings record, link.
 void CTessarinMouseDevice::OnConnected() {
-  LoadLighting();
-  logic_->ReadDeviceTables(0);
-  LoadSettingsToPage();
-  logic_->ReadSettings();
-  UpdateSleepOptions();
-  ShowSettings();
-  ApplyLighting();
-  StartLighting();
+  auto linked = std::make_shared<bool>(false);
+  OnDevice(
+      [this, linked] {
+        logic_->ReadDeviceTables(0);
+        logic_->LoadProfileDocument();
+        logic_->ReadSettings();
+        *linked = logic_->ViaReceiver() && logic_->CheckLink();
+      },
+      [this, linked] {
+        ShowSleepOptions(*linked);
+        ShowSettings();
+        ApplyLighting();
+        StartLighting();
+      },
+      [this] {
+        LoadLighting();
+        NoteProfileId();
+        logic_->LoadProfileDocument();
+        ShowSettings();
+      });
 }
 
 void CTessarinMouseDevice::StartLighting() {
@@ -381,18 +512,34 @@ void CTessarinMouseDevice::StartLighting() {
 }
 
 void CTessarinMouseDevice::DeferredTask1() {
-  logic_->DeferredTask1();
-  ShowSettings();
-  ApplyLighting();
+  OnDevice([this] { logic_->DeferredTask1(); },
+                [this] {
+                  ShowSettings();
+                  ApplyLighting();
+                },
+                [this] { NoteProfileId(); });
 }
 
-void CTessarinMouseDevice::ReadBattery() { logic_->ReadBattery(); }
+// The power display hears of the block through the listener.
+void CTessarinMouseDevice::ReadBattery() {
+  OnDevice([this] { (void)logic_->ReadBattery(); }, nullptr);
+}
 
 bool CTessarinMouseDevice::CheckLink() { return logic_->CheckLink(); }
 
+void CTessarinMouseDevice::CheckLinkThen(std::function<void(bool linked)> then) {
+  auto linked = std::make_shared<bool>(false);
+  OnDevice([this, linked] { *linked = logic_->CheckLink(); },
+           [linked, then = std::move(then)] {
+             if (then) then(*linked);
+           });
+}
+
 bool CTessarinMouseDevice::LoadSettingsToPage() {
-  logic_->LoadProfileDocument();
-  ShowSettings();
+  WhenLogicFree([this] {
+    logic_->LoadProfileDocument();
+    ShowSettings();
+  });
   return true;
 }
 
@@ -402,6 +549,11 @@ int CTessarinMouseDevice::WriteSettings(int profile, uint8_t firstByte) {
 }
 
 void CTessarinMouseDevice::LoadLighting() {
+  // The mode codes are the worker's too (the settings record carries them).
+  if (WorkerBusy()) {
+    WhenLogicFree([this] { LoadLighting(); });
+    return;
+  }
   logic_->LoadLighting();
   modeList_ = LoadModeList(profiles::kMouseLightingIndex);
   if (auto* panel = LightingPanel()) panel->FillModes(modeList_);
@@ -449,15 +601,19 @@ void CTessarinMouseDevice::UpdateLogoCaption() {
                    text(QStringLiteral("Overall_Light_Set")) + modeName);
 }
 
-void CTessarinMouseDevice::LoadProfileDocument() { logic_->LoadProfileDocument(); }
+void CTessarinMouseDevice::LoadProfileDocument() {
+  WhenLogicFree([this] { logic_->LoadProfileDocument(); });
+}
 
 void CTessarinMouseDevice::SaveProfile() {
-  if (!logic_->SaveProfile()) trace::Line("mouse page: the profile document was not written");
+  WhenLogicFree([this] {
+    if (!logic_->SaveProfile()) trace::Line("mouse page: the profile document was not written");
+  });
 }
 
 void CTessarinMouseDevice::SetModelIndex(int index) {
   CTessarinUSBDevice::SetModelIndex(index);
-  logic_->SetModelIndex(index);
+  WhenLogicFree([this, index] { logic_->SetModelIndex(index); });
 }
 
 void CTessarinMouseDevice::SetFunctionPage(int pageType) {
@@ -467,15 +623,17 @@ void CTessarinMouseDevice::SetFunctionPage(int pageType) {
 
 void CTessarinMouseDevice::SelectKey(int keyIndex) {
   CTessarinUSBDevice::SelectKey(keyIndex);
-  if (auto* panel = KeySetPanel()) {
+  for (int k = 0; k < KeyCount(); ++k) {
+    if (ui::CDeviceKeyButtonUI* button = KeyButton(k)) button->ShowKeySet(k == keyIndex);
+  }
+  WhenLogicFree([this, keyIndex] {
+    auto* panel = KeySetPanel();
+    if (panel == nullptr) return;
     const keys::KeyList list = logic_->KeyList();
     const bool known = keyIndex >= 0 && keyIndex < static_cast<int>(list.size());
     panel->SetVisible(known);
     if (known) panel->SetKey(list[static_cast<size_t>(keyIndex)].current, list[static_cast<size_t>(keyIndex)].defaultValue);
-  }
-  for (int k = 0; k < KeyCount(); ++k) {
-    if (ui::CDeviceKeyButtonUI* button = KeyButton(k)) button->ShowKeySet(k == keyIndex);
-  }
+  });
 }
 
 // ---- the page from the settings -------------------------------------------------------------
@@ -550,12 +708,17 @@ void CTessarinMouseDevice::ShowSettings() {
       check->SetSelected(v != 0, false);
     }
   }
-  if (auto* panel = LightingPanel()) panel->ShowLightInfo(logic_->ProfileData().GetLightInfo());
+  shownLight_ = logic_->ProfileData().GetLightInfo();
+  sensor_ = logic_->Sensor();
+  if (auto* panel = LightingPanel()) panel->ShowLightInfo(shownLight_);
   UpdateKeyCaptions();
 }
 
 void CTessarinMouseDevice::UpdateSleepOptions() {
-  const bool shown = logic_->ViaReceiver() && logic_->CheckLink();
+  CheckLinkThen([this](bool linked) { ShowSleepOptions(linked); });
+}
+
+void CTessarinMouseDevice::ShowSleepOptions(bool shown) {
   for (const char* name : {"deep_sleep_Layout", "deep_sleep_Layout1"}) {
     if (auto* layout = Child<ui::Control>(QString::fromLatin1(name))) layout->SetVisible(shown);
   }
@@ -563,8 +726,10 @@ void CTessarinMouseDevice::UpdateSleepOptions() {
 
 void CTessarinMouseDevice::ReapplyTexts() {
   CTessarinUSBDevice::ReapplyTexts();
-  UpdateKeyCaptions();
-  UpdateLogoCaption();
+  WhenLogicFree([this] {
+    UpdateKeyCaptions();
+    UpdateLogoCaption();
+  });
 }
 
 void CTessarinMouseDevice::UpdateKeyCaptions() {
@@ -614,8 +779,10 @@ void CTessarinMouseDevice::UpdateKeyCaptions() {
 }
 
 void CTessarinMouseDevice::SetStageColour(int stage, QRgb colour) {
-  lastResult_ = logic_->SetStageColour(stage, static_cast<uint8_t>(qRed(colour)), static_cast<uint8_t>(qGreen(colour)),
-                                       static_cast<uint8_t>(qBlue(colour)));
+  Change([this, stage, colour] {
+    return logic_->SetStageColour(stage, static_cast<uint8_t>(qRed(colour)), static_cast<uint8_t>(qGreen(colour)),
+                                  static_cast<uint8_t>(qBlue(colour)));
+  });
   if (auto* option = Child<ui::Control>(Indexed(kColourOption, stage))) option->SetBkColour(colour | 0xFF000000u);
 }
 
@@ -654,7 +821,7 @@ bool CTessarinMouseDevice::OnStageEvent(const ui::Notification& n, const std::st
   if (const auto s = ui::MatchIndexed(name, kDpiSlider); s && *s < static_cast<int>(kStageCount)) {
     auto* slider = dynamic_cast<ui::Slider*>(n.sender);
     if (slider == nullptr) return false;
-    const DpiSensor sensor = logic_->Sensor();
+    const DpiSensor sensor = sensor_;
     if (type == QStringLiteral("movevaluechanged")) {
       // The edit follows the drag; nothing is written until the slider is let go.
       const std::optional<uint16_t> code = DpiToCode(sensor, slider->Value());
@@ -664,8 +831,8 @@ bool CTessarinMouseDevice::OnStageEvent(const ui::Notification& n, const std::st
       return true;
     }
     if (type != QStringLiteral("valuechanged")) return false;
-    lastResult_ = logic_->SetStageDpi(*s, slider->Value());
-    ShowStageDpi(*s, logic_->StageDpi(*s));
+    Change([this, stage = *s, dpi = slider->Value()] { return logic_->SetStageDpi(stage, dpi); },
+           [this, stage = *s] { ShowStageDpi(stage, logic_->StageDpi(stage)); });
     return true;
   }
   if (const auto s = ui::MatchIndexed(name, kDpiEdit); s && *s < static_cast<int>(kStageCount)) {
@@ -678,21 +845,27 @@ bool CTessarinMouseDevice::OnStageEvent(const ui::Notification& n, const std::st
       edit->SetEnabled(true);
       edit->SelectAll();
       SelectOption(QString::fromLatin1(kSelectCheck), *s, static_cast<int>(kStageCount));
-      lastResult_ = logic_->SetActiveStage(*s);
-      std::vector<DPI_STAGE> stages = logic_->Stages();
-      const DpiSensor sensor = logic_->Sensor();
+      std::vector<std::optional<int>> sliderValues(kStageCount);
       for (int i = 0; i < static_cast<int>(kStageCount); ++i) {
-        auto* slider = Child<ui::Slider>(Indexed(kDpiSlider, i));
-        const std::optional<uint16_t> code = slider ? DpiToCode(sensor, slider->Value()) : std::nullopt;
-        if (code) stages[static_cast<size_t>(i)].x = *code;
+        if (auto* slider = Child<ui::Slider>(Indexed(kDpiSlider, i))) sliderValues[static_cast<size_t>(i)] = slider->Value();
       }
-      // Without the information block no value can be coded: nothing is sent.
-      if (sensor.known) lastResult_ = logic_->SetStages(stages);
+      Change([this, stage = *s, sliderValues] {
+        DeviceResult result = logic_->SetActiveStage(stage);
+        std::vector<DPI_STAGE> stages = logic_->Stages();
+        const DpiSensor sensor = logic_->Sensor();
+        for (size_t i = 0; i < kStageCount; ++i) {
+          const std::optional<uint16_t> code = sliderValues[i] ? DpiToCode(sensor, *sliderValues[i]) : std::nullopt;
+          if (code) stages[i].x = *code;
+        }
+        // Without the information block no value can be coded: nothing is sent.
+        if (sensor.known) result = logic_->SetStages(stages);
+        return result;
+      });
       return true;
     }
     if (type != QStringLiteral("killfocus")) return false;
-    lastResult_ = logic_->SetStageDpi(*s, edit->Text().trimmed().toInt());
-    ShowStageDpi(*s, logic_->StageDpi(*s));
+    Change([this, stage = *s, dpi = edit->Text().trimmed().toInt()] { return logic_->SetStageDpi(stage, dpi); },
+           [this, stage = *s] { ShowStageDpi(stage, logic_->StageDpi(stage)); });
     edit->SetEnabled(false);
     return true;
   }
@@ -701,13 +874,13 @@ bool CTessarinMouseDevice::OnStageEvent(const ui::Notification& n, const std::st
     auto* check = dynamic_cast<ui::CheckBox*>(n.sender);
     if (check == nullptr) return false;
     ApplyStageEnableRule();
-    lastResult_ = logic_->SetStageEnabled(*s, check->IsSelected());
+    Change([this, stage = *s, on = check->IsSelected()] { return logic_->SetStageEnabled(stage, on); });
     return true;
   }
   if (const auto s = ui::MatchIndexed(name, kSelectCheck); s && *s < static_cast<int>(kStageCount)) {
     auto* option = dynamic_cast<ui::Option*>(n.sender);
     if (type == QStringLiteral("selectchanged") && option && option->IsSelected()) {
-      lastResult_ = logic_->SetActiveStage(*s);
+      Change([this, stage = *s] { return logic_->SetActiveStage(stage); });
       return true;
     }
     if (type == QStringLiteral("click") && shellEvents_.openStageColour) shellEvents_.openStageColour(*s);
@@ -738,13 +911,17 @@ bool CTessarinMouseDevice::OnOptionEvent(const ui::Notification& n, const std::s
     return true;
   }
   if (const auto choice = ui::MatchIndexed(name, kRateOption)) {
-    if (chosen) lastResult_ = logic_->SetReportRate(static_cast<uint16_t>(*choice));
+    if (chosen) Change([this, rate = static_cast<uint16_t>(*choice)] { return logic_->SetReportRate(rate); });
     return chosen || n.type == QStringLiteral("click");
   }
   for (const OptionEntry& entry : kOptionEntries) {
     const auto choice = ui::MatchIndexed(name, entry.prefix);
     if (!choice) continue;
-    if (chosen) lastResult_ = logic_->SetSystemStage(entry.entry, static_cast<uint16_t>(*choice));
+    if (chosen) {
+      Change([this, index = entry.entry, value = static_cast<uint16_t>(*choice)] {
+        return logic_->SetSystemStage(index, value);
+      });
+    }
     return chosen || n.type == QStringLiteral("click");
   }
   return false;
@@ -755,11 +932,12 @@ bool CTessarinMouseDevice::OnValueEvent(const ui::Notification& n, const std::st
     if (n.type != QStringLiteral("valuechanged")) return false;
     auto* slider = dynamic_cast<ui::Slider*>(n.sender);
     if (slider == nullptr) return false;
-    MOUSE_SYSTEM_STAGES system = logic_->SystemStages();
-    const auto choice = static_cast<uint16_t>(slider->Value());
-    SystemStageEntry(system, logic_->ReportRateEntryIndex()) = choice;
-    SystemStageEntry(system, entry::kReportRate) = choice;
-    lastResult_ = logic_->SetSystemStages(system);
+    Change([this, choice = static_cast<uint16_t>(slider->Value())] {
+      MOUSE_SYSTEM_STAGES system = logic_->SystemStages();
+      SystemStageEntry(system, logic_->ReportRateEntryIndex()) = choice;
+      SystemStageEntry(system, entry::kReportRate) = choice;
+      return logic_->SetSystemStages(system);
+    });
     return true;
   }
   for (const ValueEntry& value : kValueEntries) {
@@ -777,9 +955,11 @@ bool CTessarinMouseDevice::OnValueEvent(const ui::Notification& n, const std::st
     if (!v) return false;
     const auto stored = static_cast<uint16_t>(std::clamp(*v, 0, 0xFFFF));
     if (value.storedOnly) {
-      if (!logic_->StoreSystemStage(value.entry, stored)) trace::Line("mouse page: the setting was not saved");
+      WhenLogicFree([this, index = value.entry, stored] {
+        if (!logic_->StoreSystemStage(index, stored)) trace::Line("mouse page: the setting was not saved");
+      });
     } else {
-      lastResult_ = logic_->SetSystemStage(value.entry, stored);
+      Change([this, index = value.entry, stored] { return logic_->SetSystemStage(index, stored); });
     }
     return true;
   }

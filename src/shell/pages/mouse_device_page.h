@@ -5,6 +5,13 @@
 // controls, and every change on the page goes to the logic, which updates
 // the profile data, saves the profile and writes the settings record.
 //
+// The exchanges with the mouse (reads, writes, the battery and link checks)
+// run on the page's device worker, never on the interface thread: a change
+// on the page is queued behind the work under way, and its result shown
+// when it arrives. While the worker has the logic, the interface thread
+// leaves it alone: what needs the logic there runs as a step of the
+// worker's queue (see DeviceWorker).
+//
 // The notification threads of the logic never touch a control: their codes
 // are queued and dispatched here on the interface thread. The lighting
 // preview thread, started by OnConnected, only steps the preview's colours;
@@ -13,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+#include "devices/device_worker.h"
 #include "devices/mouse_device_logic.h"
 #include "shell/pages/device_page.h"
 #include "lighting/light_modes.h"
@@ -96,6 +104,14 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   void DeferredTask1() override;
   void ReadBattery() override;
   bool CheckLink() override;
+  void CheckLinkThen(std::function<void(bool linked)> then) override;
+  void AfterDeviceWork(std::function<void()> then) override;
+  // Waits (pumping) until the device work asked for so far has finished and
+  // its results are shown; false after `limit`. For tools and tests.
+  bool SettleDeviceWork(std::chrono::milliseconds limit);
+  // Device work asked for and not yet shown: while it is, the logic is the
+  // worker's (read it only when this is false).
+  bool DeviceWorkPending() const { return WorkerBusy(); }
   bool LoadSettingsToPage() override;
   int WriteSettings(int profile, uint8_t firstByte) override;
   // The mode codes and the mode list (built-in modes and the lighting
@@ -119,6 +135,7 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   // The page from the settings.
   void ShowSettings();
   // Deep sleep is offered only through the receiver with the mouse answering.
+  // (The link is checked on the worker; the options follow its answer.)
   void UpdateSleepOptions();
   void UpdateKeyCaptions();
   // After a language change: the texts the page builds itself are made again.
@@ -136,6 +153,7 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
 
   void ConnectLogic();
   void ApplyStageEnableRule();
+  void ShowSleepOptions(bool shown);
   void ShowStageDpi(int stage, int dpi);
   void SelectOption(const QString& prefix, int choice, int count);
   void SelectCombo(const QString& name, int value);
@@ -144,6 +162,20 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   bool OnOptionEvent(const ui::Notification& n, const std::string& name);
   bool OnValueEvent(const ui::Notification& n, const std::string& name);
   void Commit(const DeviceResult& result) { lastResult_ = result; }
+  // `change` on the worker; its result becomes LastResult, then `then` runs
+  // here.
+  void Change(std::function<DeviceResult()> change, std::function<void()> then = nullptr);
+  // `call` here, at once when the worker does not hold the logic, else
+  // after the work under way.
+  void WhenLogicFree(std::function<void()> call);
+  // The three steps of a piece of device work on the worker; without a
+  // mouse attached (no worker) one after the other here.
+  void OnDevice(DeviceWorker::Step job, DeviceWorker::Step done, DeviceWorker::Step prepare = nullptr);
+  // The worker, new: the work under way finishes, the waiting work is dropped.
+  void RestartWorker();
+  bool WorkerBusy() const { return worker_ && worker_->Busy(); }
+  // The current profile's identifier, noted here for the worker's reads.
+  void NoteProfileId();
 
   // The page's profile panel ("DeviceProfileItem") and lighting panel
   // ("LightControlItem"), when the layout has them.
@@ -175,6 +207,15 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   std::unique_ptr<profiles::ConfirmationService> questions_;
   std::unique_ptr<ui::ThreadWake> notificationWake_;
   std::unique_ptr<MouseDeviceLogic> logic_;
+  std::unique_ptr<ui::ThreadWake> workerWake_;
+  std::unique_ptr<DeviceWorker> worker_;  // while the mouse is attached
+  bool going_ = false;
+  // What the page shows that it read from the logic, for when the worker
+  // holds the logic.
+  std::mutex profileIdLock_;  // the worker reads the noted identifier
+  std::string notedProfileId_;
+  DpiSensor sensor_;
+  profiles::LIGHT_INFO shownLight_;
   MouseShellEvents shellEvents_;
   int logoZone_ = -1;
   DeviceResult lastResult_;

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <algorithm>
+#include <utility>
 
 #include "shell/ui/window.h"
 
@@ -56,6 +57,26 @@ int UiContext::AddFontData(const QByteArray& data) {
   const int id = QFontDatabase::addApplicationFontFromData(data);
   if (id >= 0) fontData_.push_back(id);
   return id;
+}
+
+int UiContext::AddFontFile(const QString& path) {
+  const int id = QFontDatabase::addApplicationFont(path);
+  if (id >= 0) fontData_.push_back(id);
+  return id;
+}
+
+void UiContext::DeferFontFile(const QString& path) {
+  if (std::find(deferredFonts_.begin(), deferredFonts_.end(), path) == deferredFonts_.end()) {
+    deferredFonts_.push_back(path);
+  }
+}
+
+std::vector<int> UiContext::LoadDeferredFonts() {
+  std::vector<int> ids;
+  for (const QString& path : std::exchange(deferredFonts_, {})) {
+    if (const int id = AddFontFile(path); id >= 0) ids.push_back(id);
+  }
+  return ids;
 }
 
 QStringList UiContext::FontFamilies(int fontDataId) const {

@@ -57,9 +57,16 @@ class UiContext {
   // A cached image of the skin folder; nullptr when it cannot be loaded.
   const QImage* Image(const QString& file);
 
-  // --- Fonts. Font data registered from memory gives an id of the font
-  // database (-1 when refused); interface fonts are referred to by our ids.
+  // --- Fonts. Font data registered from memory or a file gives an id of the
+  // font database (-1 when refused); interface fonts are referred to by our ids.
   int AddFontData(const QByteArray& data);
+  // By path: the font database maps the file rather than holding a copy.
+  int AddFontFile(const QString& path);
+  // A font file registered only once a language asks for it (LoadDeferredFonts).
+  void DeferFontFile(const QString& path);
+  // Registers the deferred files, once; the ids of those registered.
+  std::vector<int> LoadDeferredFonts();
+  bool HasDeferredFonts() const { return !deferredFonts_.empty(); }
   QStringList FontFamilies(int fontDataId) const;
   void SetFont(int id, const FontSpec& spec);  // id kDefaultFont: the default font
   void RemoveAllFonts();                       // the interface fonts, not the font data
@@ -98,6 +105,7 @@ class UiContext {
   ControlFactory factory_;
   QHash<QString, QImage> images_;  // null images remember files that failed
   std::vector<int> fontData_;
+  std::vector<QString> deferredFonts_;
   std::map<int, FontSpec> fonts_;
   QString faces_;
   TextTable texts_;
