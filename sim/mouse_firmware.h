@@ -45,6 +45,8 @@ class MouseFirmware {
     config_.charging = charging;
   }
   bool IsSessionOpen() const { return sessionOpen_; }
+  // The key position count the information block reports.
+  void SetKeyCount(uint8_t count) { config_.keys = count; }
 
  private:
   // Reads or writes `length` bytes at `address` of `area`; false when the
