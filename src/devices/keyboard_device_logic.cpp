@@ -25,7 +25,9 @@ constexpr size_t kBytesPerLed = 3;
 // The keyboard's settings element is the first of a settings document's "Device".
 constexpr int kKeyboardDeviceIndex = 0;
 
-int TableModelIndex() {
+}  // namespace
+
+int KeyboardModelIndex() {
   for (const hid::DeviceModel& model : hid::DeviceModels()) {
     if (model.family == hid::DeviceFamily::Keyboard) {
       return hid::g_deviceOptionTable.at(static_cast<size_t>(model.presentationRow)).modelIndex;
@@ -33,6 +35,8 @@ int TableModelIndex() {
   }
   return 0;
 }
+
+namespace {
 
 bool HasLed(uint8_t led) { return led != kKeyboardNoLed && led < keys::kLogicalKeyCount; }
 
@@ -79,7 +83,7 @@ std::string KeyboardDeviceLogic::SaveError() const {
   return ProfileSaveError(kKeyboardTypeWord, profileId_, profileData_, CurrentDocumentPath());
 }
 
-void KeyboardDeviceLogic::LoadLighting() { modeCodes_ = BuiltInModeCodes(TableModelIndex()); }
+void KeyboardDeviceLogic::LoadLighting() { modeCodes_ = BuiltInModeCodes(KeyboardModelIndex()); }
 
 void KeyboardDeviceLogic::ApplyLighting() {
   lighting_ = profileData_.GetLightInfo();
@@ -154,6 +158,7 @@ DeviceResult KeyboardDeviceLogic::ReadSettings() {
   std::array<uint8_t, kKeyboardBlockSize> block{};
   if (const DeviceResult read = ReadRecord(KeyboardBlockAddress(active[0]), block); !read.Ok()) return read;
   activeProfile_ = active[0];
+  lastBlock_ = block;
   settingsImage_ = KeyboardImageOfBlock(block, activeProfile_, modeCodes_);
   lighting_ = KeyboardLightingOf(settingsImage_, profileData_.GetLightInfo(), shownMode);
   if (lighting_.mode == kCustomLightMode) ReadCustomLighting();
@@ -253,10 +258,10 @@ DeviceResult KeyboardDeviceLogic::SendLightFrame() {
   return Failed(sent);
 }
 
-DeviceResult KeyboardDeviceLogic::ReadCustomLighting() {
+DeviceResult KeyboardDeviceLogic::ReadGroup(int group) {
   if (!IsConnected()) return NotConnected();
   std::vector<uint8_t> image(kBytesPerLed * KeyCount(), 0);
-  const int read = commandTransport_.CmdReadPagedMemory(CustomGroup(), image);
+  const int read = commandTransport_.CmdReadPagedMemory(group, image);
   if (read != protocol::kResultSuccess) return Failed(read);
   for (size_t j = 0; j < zones_.size(); ++j) {
     const uint8_t led = ledIndexes_[j];
@@ -265,22 +270,31 @@ DeviceResult KeyboardDeviceLogic::ReadCustomLighting() {
     zones_[j].green = image[kBytesPerLed * led + 1];
     zones_[j].blue = image[kBytesPerLed * led + 2];
   }
+  return Failed(protocol::kResultSuccess);
+}
+
+void KeyboardDeviceLogic::KeepGroup(int group) {
   std::vector<profiles::LIGHT_COLOR> colours;
   for (const lighting::ZoneColour& zone : zones_) colours.push_back({zone.red, zone.green, zone.blue, 0});
-  profileData_.SetCustomLightColors(colours, CustomGroup());
+  profileData_.SetCustomLightColors(colours, group);
+}
+
+DeviceResult KeyboardDeviceLogic::ReadCustomLighting() {
+  if (const DeviceResult read = ReadGroup(CustomGroup()); !read.Ok()) return read;
+  KeepGroup(CustomGroup());
   return WriteCustomLighting();
 }
 
-DeviceResult KeyboardDeviceLogic::WriteGroup(const std::vector<uint8_t>& image) {
+DeviceResult KeyboardDeviceLogic::WriteGroup(int group, const std::vector<uint8_t>& image) {
   if (!IsConnected()) return NotConnected();
-  const int written = commandTransport_.CmdWritePagedMemory(CustomGroup(), image);
+  const int written = commandTransport_.CmdWritePagedMemory(group, image);
   if (written != protocol::kResultSuccess) PauseAfterFailure();
   return Failed(written);
 }
 
 DeviceResult KeyboardDeviceLogic::WriteCustomLighting() {
   if (lighting_.mode != kCustomLightMode) return Refused();
-  return WriteGroup(ColourImage(false));
+  return WriteGroup(CustomGroup(), ColourImage(false));
 }
 
 DeviceResult KeyboardDeviceLogic::WriteCustomLightingScaled() {
@@ -291,7 +305,7 @@ DeviceResult KeyboardDeviceLogic::WriteCustomLightingScaled() {
     zones_[j].green = colours[j].green;
     zones_[j].blue = colours[j].blue;
   }
-  return WriteGroup(ColourImage(true));
+  return WriteGroup(CustomGroup(), ColourImage(true));
 }
 
 DeviceResult KeyboardDeviceLogic::SetKeyCustomColour(size_t logicalKey, int selectedGroup) {
@@ -300,12 +314,25 @@ DeviceResult KeyboardDeviceLogic::SetKeyCustomColour(size_t logicalKey, int sele
   zones_[logicalKey].green = lighting_.green;
   zones_[logicalKey].blue = lighting_.blue;
   if (selectedGroup != kNoCustomGroup) {
-    std::vector<profiles::LIGHT_COLOR> colours;
-    for (const lighting::ZoneColour& zone : zones_) colours.push_back({zone.red, zone.green, zone.blue, 0});
-    profileData_.SetCustomLightColors(colours, selectedGroup);
+    KeepGroup(selectedGroup);
     if (!SaveProfile()) trace::Printf("keyboard profile not saved: %s", SaveError().c_str());
   }
-  return WriteGroup(ColourImage(false));
+  return WriteGroup(CustomGroup(), ColourImage(false));
+}
+
+DeviceResult KeyboardDeviceLogic::PaintCustomKey(int group, size_t logicalKey, const lighting::ZoneColour& colour) {
+  if (group < 0 || group >= kCustomGroupCount || logicalKey >= zones_.size()) return Refused();
+  if (const DeviceResult read = ReadGroup(group); !read.Ok()) return read;
+  zones_[logicalKey].red = colour.red;
+  zones_[logicalKey].green = colour.green;
+  zones_[logicalKey].blue = colour.blue;
+  KeepGroup(group);
+  if (!SaveProfile()) {
+    DeviceResult notSaved;
+    notSaved.notSaved = SaveError();
+    return notSaved;
+  }
+  return WriteGroup(group, ColourImage(false));
 }
 
 DeviceResult KeyboardDeviceLogic::FillCustomColours(bool bright, int selectedGroup) {
@@ -316,9 +343,7 @@ DeviceResult KeyboardDeviceLogic::FillCustomColours(bool bright, int selectedGro
   }
   const DeviceResult written = WriteCustomLighting();
   if (selectedGroup != kNoCustomGroup) {
-    std::vector<profiles::LIGHT_COLOR> colours;
-    for (const lighting::ZoneColour& zone : zones_) colours.push_back({zone.red, zone.green, zone.blue, 0});
-    profileData_.SetCustomLightColors(colours, selectedGroup);
+    KeepGroup(selectedGroup);
     if (!SaveProfile()) trace::Printf("keyboard profile not saved: %s", SaveError().c_str());
   }
   return written;

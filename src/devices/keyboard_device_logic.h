@@ -35,6 +35,8 @@ inline constexpr uint8_t kCustomLightMode = 20;
 inline constexpr uint8_t kFrameModeA = 29;
 inline constexpr uint8_t kFrameModeB = 30;
 inline constexpr int kNoCustomGroup = -1;
+// The custom colour groups the keyboard keeps, one page of paged memory each.
+inline constexpr int kCustomGroupCount = 8;
 // How long after the keyboard asks for a re-read the settings are read.
 inline constexpr std::chrono::milliseconds kKeyboardRereadDelay{50};
 // After a failed frame or custom-colour write the sender waits this long.
@@ -52,6 +54,9 @@ class KeyboardDeviceListener : public DeviceListener {
   // The active profile or its second value changed on the keyboard.
   virtual void OnSettingsChanged() {}
 };
+
+// The keyboard's lighting index: its model index in the presentation table.
+int KeyboardModelIndex();
 
 class KeyboardDeviceLogic : public DeviceLogicBase {
  public:
@@ -120,6 +125,10 @@ class KeyboardDeviceLogic : public DeviceLogicBase {
   // group `selectedGroup` (the lighting panel's choice, or kNoCustomGroup)
   // keeps the colours in the profile.
   DeviceResult SetKeyCustomColour(size_t logicalKey, int selectedGroup);
+  // Paints one key of custom group `group` (0 to kCustomGroupCount − 1),
+  // whatever the mode in use: the group is read from the keyboard, the key
+  // set, the group written back and kept in the profile.
+  DeviceResult PaintCustomKey(int group, size_t logicalKey, const lighting::ZoneColour& colour);
   // Sets every key to the lighting's colour (`bright`) or black, and sends them.
   DeviceResult FillCustomColours(bool bright, int selectedGroup);
 
@@ -130,6 +139,8 @@ class KeyboardDeviceLogic : public DeviceLogicBase {
   const std::array<uint8_t, keys::kLogicalKeyCount>& LedIndexes() const { return ledIndexes_; }
   uint8_t ActiveProfile() const { return activeProfile_; }
   const KeyboardImage& SettingsImage() const { return settingsImage_; }
+  // The block as the keyboard sent it at the last read.
+  const std::array<uint8_t, kKeyboardBlockSize>& LastBlock() const { return lastBlock_; }
   const profiles::KEYBOARD_SYSTEM_STAGES& SystemStages() const { return systemStages_; }
   bool ResetRequested() const { return resetRequested_; }
 
@@ -142,7 +153,9 @@ class KeyboardDeviceLogic : public DeviceLogicBase {
   KeyboardDeviceListener& Listener() { return listener_ ? *listener_ : noListener_; }
   // The colours of the zones with an LED, 3 bytes at 3 × LED, scaled or not.
   std::vector<uint8_t> ColourImage(bool scaled) const;
-  DeviceResult WriteGroup(const std::vector<uint8_t>& image);
+  DeviceResult WriteGroup(int group, const std::vector<uint8_t>& image);
+  DeviceResult ReadGroup(int group);
+  void KeepGroup(int group);
   int CustomGroup() const { return lighting_.customGroup; }
   void PauseAfterFailure() const;
 
@@ -160,6 +173,7 @@ class KeyboardDeviceLogic : public DeviceLogicBase {
   std::array<uint8_t, keys::kLogicalKeyCount> ledIndexes_{};
   uint8_t activeProfile_ = 0;
   KeyboardImage settingsImage_{};
+  std::array<uint8_t, kKeyboardBlockSize> lastBlock_{};
   profiles::KEYBOARD_SYSTEM_STAGES systemStages_{};
   profiles::LIGHT_INFO lighting_{};
   std::vector<uint8_t> modeCodes_;
