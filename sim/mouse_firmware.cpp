@@ -82,6 +82,16 @@ bool MouseFirmware::WriteArea(std::span<uint8_t> area, uint32_t address, const R
   return true;
 }
 
+bool MouseFirmware::CloseSession() {
+  sessionOpen_ = false;
+  if (macroReceived_ > 0) macroCheck_ = CheckEventBlock(memory_.macro, macroReceived_);
+  if (recoilReceived_ > 0) recoilCheck_ = CheckEventBlock(memory_.recoil, recoilReceived_);
+  const bool macroOk = macroReceived_ == 0 || macroCheck_ == BlockCheck::Valid;
+  const bool recoilOk = recoilReceived_ == 0 || recoilCheck_ == BlockCheck::Valid;
+  macroReceived_ = recoilReceived_ = 0;
+  return macroOk && recoilOk;
+}
+
 std::optional<Report> MouseFirmware::Answer(std::span<const uint8_t> bytes) {
   if (bytes.size() != kReportSize || bytes[kOffsetReportId] != kCommandReportId) return std::nullopt;
   const Report request = ToReport(bytes);
@@ -99,8 +109,11 @@ std::optional<Report> MouseFirmware::Answer(std::span<const uint8_t> bytes) {
   Report reply = MakeReply(request, kStatusOk);
   bool ok = true;
   switch (command) {
-    case kCmdOpen: sessionOpen_ = true; break;
-    case kCmdClose: sessionOpen_ = false; break;
+    case kCmdOpen:
+      sessionOpen_ = true;
+      macroReceived_ = recoilReceived_ = 0;
+      break;
+    case kCmdClose: ok = CloseSession(); break;
     case kCmdLightControl: break;
     case kCmdLinkCheck: reply[kOffsetPayload] = kLinkedMark; break;
     case kCmdReadStatus: {
@@ -129,8 +142,14 @@ std::optional<Report> MouseFirmware::Answer(std::span<const uint8_t> bytes) {
     case kCmdReadKeyAttributes: ok = ReadArea(memory_.keyLeds, address, length, reply); break;
     case kCmdReadPagedMemory: ok = ReadArea(memory_.paged, address, length, reply); break;
     case kCmdWritePagedMemory: ok = WriteArea(memory_.paged, address, request); break;
-    case kCmdWriteMacroData: ok = WriteArea(memory_.macro, address, request); break;
-    case kCmdWriteRecoilData: ok = WriteArea(memory_.recoil, address, request); break;
+    case kCmdWriteMacroData:
+      ok = WriteArea(memory_.macro, address, request);
+      if (ok) macroReceived_ = std::max(macroReceived_, address + length);
+      break;
+    case kCmdWriteRecoilData:
+      ok = WriteArea(memory_.recoil, address, request);
+      if (ok) recoilReceived_ = std::max(recoilReceived_, address + length);
+      break;
     case kCmdWriteLightFrame: ok = WriteArea(memory_.lightFrame, address, request); break;
     default: ok = false; break;  // a command this firmware does not know
   }

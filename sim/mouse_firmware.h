@@ -9,6 +9,7 @@
 
 #include "protocol/device_info.h"
 #include "protocol/report.h"
+#include "sim/event_block_check.h"
 #include "sim/mouse_config.h"
 #include "sim/mouse_memory.h"
 
@@ -47,6 +48,10 @@ class MouseFirmware {
   bool IsSessionOpen() const { return sessionOpen_; }
   // The key position count the information block reports.
   void SetKeyCount(uint8_t count) { config_.keys = count; }
+  // The check of the last macro and recoil block, made when the session that
+  // wrote it closed (a block that fails it makes CmdClose fail).
+  BlockCheck MacroBlockCheck() const { return macroCheck_; }
+  BlockCheck RecoilBlockCheck() const { return recoilCheck_; }
 
  private:
   // Reads or writes `length` bytes at `address` of `area`; false when the
@@ -58,7 +63,16 @@ class MouseFirmware {
   MouseConfig config_;
   const bool receiver_;
   MouseMemory memory_;
+  // Checks the blocks written since the session opened.
+  bool CloseSession();
+
   bool sessionOpen_ = false;
+  // How far into the macro and recoil areas the host wrote since it opened
+  // the session (0: not at all).
+  size_t macroReceived_ = 0;
+  size_t recoilReceived_ = 0;
+  BlockCheck macroCheck_ = BlockCheck::NotWritten;
+  BlockCheck recoilCheck_ = BlockCheck::NotWritten;
 };
 
 }  // namespace zintor::sim

@@ -45,6 +45,16 @@ MouseConfig SimCommandDevice::Config() const {
   return firmware_.Config();
 }
 
+BlockCheck SimCommandDevice::MacroBlockCheck() const {
+  std::lock_guard lock(mutex_);
+  return firmware_.MacroBlockCheck();
+}
+
+BlockCheck SimCommandDevice::RecoilBlockCheck() const {
+  std::lock_guard lock(mutex_);
+  return firmware_.RecoilBlockCheck();
+}
+
 MouseMemory SimCommandDevice::MemorySnapshot() const {
   std::lock_guard lock(mutex_);
   return firmware_.Memory();

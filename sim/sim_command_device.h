@@ -51,6 +51,9 @@ class SimCommandDevice : public SimDevice {
   void WriteSettingsMemory(size_t address, std::span<const uint8_t> bytes);
   protocol::DeviceInfoBytes Info() const;
   bool IsSessionOpen() const;
+  // The check of the last macro and recoil block the device was sent.
+  BlockCheck MacroBlockCheck() const;
+  BlockCheck RecoilBlockCheck() const;
 
   // Loads the memory from `path` when the file exists and keeps saving it
   // there; false, with a reason, when the file is no memory file.

@@ -867,6 +867,118 @@
         <source>Buttons</source>
         <translation>Tasten</translation>
     </message>
+    <message id="keyset_apply_text">
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message id="keyset_count_text">
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message id="keyset_default_hint_text">
+        <source>The button does what it does out of the box.</source>
+        <translation>Die Taste tut, was sie ab Werk tut.</translation>
+    </message>
+    <message id="keyset_default_text">
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="keyset_delay_text">
+        <source>Delay</source>
+        <translation>Verzögerung</translation>
+    </message>
+    <message id="keyset_fn_combo_text">
+        <source>Shortcut</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message id="keyset_fn_default_text">
+        <source>Default function</source>
+        <translation>Standardfunktion</translation>
+    </message>
+    <message id="keyset_fn_dpi_text">
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message id="keyset_fn_fire_text">
+        <source>Fire key</source>
+        <translation>Feuertaste</translation>
+    </message>
+    <message id="keyset_fn_gun_text">
+        <source>Recoil table</source>
+        <translation>Rückstoßtabelle</translation>
+    </message>
+    <message id="keyset_fn_keyboard_text">
+        <source>Keyboard key</source>
+        <translation>Tastaturtaste</translation>
+    </message>
+    <message id="keyset_fn_macro_text">
+        <source>Macro</source>
+        <translation>Makro</translation>
+    </message>
+    <message id="keyset_fn_media_text">
+        <source>Media</source>
+        <translation>Medien</translation>
+    </message>
+    <message id="keyset_fn_mouse_text">
+        <source>Mouse button</source>
+        <translation>Maustaste</translation>
+    </message>
+    <message id="keyset_fn_swing_text">
+        <source>Horizontal scroll</source>
+        <translation>Horizontal scrollen</translation>
+    </message>
+    <message id="keyset_fn_system_text">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="keyset_fn_wheel_text">
+        <source>Vertical scroll</source>
+        <translation>Vertikal scrollen</translation>
+    </message>
+    <message id="keyset_interval_text">
+        <source>Interval (ms)</source>
+        <translation>Abstand (ms)</translation>
+    </message>
+    <message id="keyset_repeat_count_text">
+        <source>Repeat a number of times</source>
+        <translation>Mehrmals wiederholen</translation>
+    </message>
+    <message id="keyset_repeat_held_text">
+        <source>Repeat while held</source>
+        <translation>Wiederholen, solange gedrückt</translation>
+    </message>
+    <message id="keyset_repeat_once_text">
+        <source>Play once</source>
+        <translation>Einmal abspielen</translation>
+    </message>
+    <message id="keyset_repeat_release_text">
+        <source>Play on release</source>
+        <translation>Beim Loslassen abspielen</translation>
+    </message>
+    <message id="keyset_repeat_toggle_text">
+        <source>Repeat until pressed again</source>
+        <translation>Wiederholen bis zum nächsten Druck</translation>
+    </message>
+    <message id="keyset_revert_text">
+        <source>Revert</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message id="keyset_shots_text">
+        <source>Shots</source>
+        <translation>Schüsse</translation>
+    </message>
+    <message id="keyset_speed_text">
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message id="keyset_times_text">
+        <source>times</source>
+        <translation>mal</translation>
+    </message>
+    <message id="keyset_write_text">
+        <source>Write to mouse</source>
+        <translation>In die Maus schreiben</translation>
+    </message>
     <message id="language_de_text">
         <source>Deutsch</source>
         <translation>Deutsch</translation>
@@ -1171,6 +1283,10 @@
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
+    <message id="message_text_16">
+        <source>The macros the buttons use do not fit into the mouse: about %1 events too many. Shorten or unassign a macro; nothing was written.</source>
+        <translation>Die Makros der Tasten passen nicht in die Maus: etwa %1 Ereignisse zu viel. Kürzen Sie ein Makro oder heben Sie eine Zuweisung auf; nichts wurde geschrieben.</translation>
+    </message>
     <message id="message_text_17">
         <source>The macro holds 250 events or more; the mouse may not play all of them.</source>
         <translation>Das Makro umfasst 250 oder mehr Ereignisse; die Maus spielt womöglich nicht alle ab.</translation>
@@ -1206,6 +1322,10 @@
     <message id="message_text_5">
         <source>Another profile already has this name.</source>
         <translation>Ein anderes Profil trägt diesen Namen bereits.</translation>
+    </message>
+    <message id="message_text_7">
+        <source>The keys could not be written to the mouse.</source>
+        <translation>Die Tasten konnten nicht in die Maus geschrieben werden.</translation>
     </message>
     <message id="message_title_text">
         <source>Pyrel Device</source>
@@ -1494,6 +1614,42 @@
     <message id="seven_colours_text">
         <source>Seven colours</source>
         <translation>Sieben Farben</translation>
+    </message>
+    <message id="shoot_gun_0_text">
+        <source>Rifle pattern</source>
+        <translation>Gewehr-Muster</translation>
+    </message>
+    <message id="shoot_gun_1_text">
+        <source>SMG pattern</source>
+        <translation>MP-Muster</translation>
+    </message>
+    <message id="shoot_gun_2_text">
+        <source>LMG pattern</source>
+        <translation>LMG-Muster</translation>
+    </message>
+    <message id="shoot_gun_3_text">
+        <source>Marksman pattern</source>
+        <translation>DMR-Muster</translation>
+    </message>
+    <message id="shoot_pause_text">
+        <source>Pause (ms)</source>
+        <translation>Pause (ms)</translation>
+    </message>
+    <message id="shoot_shot_text">
+        <source>Shot</source>
+        <translation>Schuss</translation>
+    </message>
+    <message id="shoot_title_text">
+        <source>Recoil tables</source>
+        <translation>Rückstoßtabellen</translation>
+    </message>
+    <message id="shoot_write_failed_text">
+        <source>The recoil tables could not be written to the mouse.</source>
+        <translation>Die Rückstoßtabellen konnten nicht in die Maus geschrieben werden.</translation>
+    </message>
+    <message id="shoot_write_text">
+        <source>Write to mouse</source>
+        <translation>In die Maus schreiben</translation>
     </message>
     <message id="show_window">
         <source>Show window</source>

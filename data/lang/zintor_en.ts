@@ -867,6 +867,118 @@
         <source>Buttons</source>
         <translation>Buttons</translation>
     </message>
+    <message id="keyset_apply_text">
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message id="keyset_count_text">
+        <source>Count</source>
+        <translation>Count</translation>
+    </message>
+    <message id="keyset_default_hint_text">
+        <source>The button does what it does out of the box.</source>
+        <translation>The button does what it does out of the box.</translation>
+    </message>
+    <message id="keyset_default_text">
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message id="keyset_delay_text">
+        <source>Delay</source>
+        <translation>Delay</translation>
+    </message>
+    <message id="keyset_fn_combo_text">
+        <source>Shortcut</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message id="keyset_fn_default_text">
+        <source>Default function</source>
+        <translation>Default function</translation>
+    </message>
+    <message id="keyset_fn_dpi_text">
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message id="keyset_fn_fire_text">
+        <source>Fire key</source>
+        <translation>Fire key</translation>
+    </message>
+    <message id="keyset_fn_gun_text">
+        <source>Recoil table</source>
+        <translation>Recoil table</translation>
+    </message>
+    <message id="keyset_fn_keyboard_text">
+        <source>Keyboard key</source>
+        <translation>Keyboard key</translation>
+    </message>
+    <message id="keyset_fn_macro_text">
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message id="keyset_fn_media_text">
+        <source>Media</source>
+        <translation>Media</translation>
+    </message>
+    <message id="keyset_fn_mouse_text">
+        <source>Mouse button</source>
+        <translation>Mouse button</translation>
+    </message>
+    <message id="keyset_fn_swing_text">
+        <source>Horizontal scroll</source>
+        <translation>Horizontal scroll</translation>
+    </message>
+    <message id="keyset_fn_system_text">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="keyset_fn_wheel_text">
+        <source>Vertical scroll</source>
+        <translation>Vertical scroll</translation>
+    </message>
+    <message id="keyset_interval_text">
+        <source>Interval (ms)</source>
+        <translation>Interval (ms)</translation>
+    </message>
+    <message id="keyset_repeat_count_text">
+        <source>Repeat a number of times</source>
+        <translation>Repeat a number of times</translation>
+    </message>
+    <message id="keyset_repeat_held_text">
+        <source>Repeat while held</source>
+        <translation>Repeat while held</translation>
+    </message>
+    <message id="keyset_repeat_once_text">
+        <source>Play once</source>
+        <translation>Play once</translation>
+    </message>
+    <message id="keyset_repeat_release_text">
+        <source>Play on release</source>
+        <translation>Play on release</translation>
+    </message>
+    <message id="keyset_repeat_toggle_text">
+        <source>Repeat until pressed again</source>
+        <translation>Repeat until pressed again</translation>
+    </message>
+    <message id="keyset_revert_text">
+        <source>Revert</source>
+        <translation>Revert</translation>
+    </message>
+    <message id="keyset_shots_text">
+        <source>Shots</source>
+        <translation>Shots</translation>
+    </message>
+    <message id="keyset_speed_text">
+        <source>Speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message id="keyset_times_text">
+        <source>times</source>
+        <translation>times</translation>
+    </message>
+    <message id="keyset_write_text">
+        <source>Write to mouse</source>
+        <translation>Write to mouse</translation>
+    </message>
     <message id="language_de_text">
         <source>Deutsch</source>
         <translation>Deutsch</translation>
@@ -1171,6 +1283,10 @@
         <source>Settings</source>
         <translation>Settings</translation>
     </message>
+    <message id="message_text_16">
+        <source>The macros the buttons use do not fit into the mouse: about %1 events too many. Shorten or unassign a macro; nothing was written.</source>
+        <translation>The macros the buttons use do not fit into the mouse: about %1 events too many. Shorten or unassign a macro; nothing was written.</translation>
+    </message>
     <message id="message_text_17">
         <source>The macro holds 250 events or more; the mouse may not play all of them.</source>
         <translation>The macro holds 250 events or more; the mouse may not play all of them.</translation>
@@ -1206,6 +1322,10 @@
     <message id="message_text_5">
         <source>Another profile already has this name.</source>
         <translation>Another profile already has this name.</translation>
+    </message>
+    <message id="message_text_7">
+        <source>The keys could not be written to the mouse.</source>
+        <translation>The keys could not be written to the mouse.</translation>
     </message>
     <message id="message_title_text">
         <source>Pyrel Device</source>
@@ -1494,6 +1614,42 @@
     <message id="seven_colours_text">
         <source>Seven colours</source>
         <translation>Seven colours</translation>
+    </message>
+    <message id="shoot_gun_0_text">
+        <source>Rifle pattern</source>
+        <translation>Rifle pattern</translation>
+    </message>
+    <message id="shoot_gun_1_text">
+        <source>SMG pattern</source>
+        <translation>SMG pattern</translation>
+    </message>
+    <message id="shoot_gun_2_text">
+        <source>LMG pattern</source>
+        <translation>LMG pattern</translation>
+    </message>
+    <message id="shoot_gun_3_text">
+        <source>Marksman pattern</source>
+        <translation>Marksman pattern</translation>
+    </message>
+    <message id="shoot_pause_text">
+        <source>Pause (ms)</source>
+        <translation>Pause (ms)</translation>
+    </message>
+    <message id="shoot_shot_text">
+        <source>Shot</source>
+        <translation>Shot</translation>
+    </message>
+    <message id="shoot_title_text">
+        <source>Recoil tables</source>
+        <translation>Recoil tables</translation>
+    </message>
+    <message id="shoot_write_failed_text">
+        <source>The recoil tables could not be written to the mouse.</source>
+        <translation>The recoil tables could not be written to the mouse.</translation>
+    </message>
+    <message id="shoot_write_text">
+        <source>Write to mouse</source>
+        <translation>Write to mouse</translation>
     </message>
     <message id="show_window">
         <source>Show window</source>

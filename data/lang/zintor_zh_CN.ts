@@ -867,6 +867,118 @@
         <source>Buttons</source>
         <translation>按键</translation>
     </message>
+    <message id="keyset_apply_text">
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message id="keyset_count_text">
+        <source>Count</source>
+        <translation>次数</translation>
+    </message>
+    <message id="keyset_default_hint_text">
+        <source>The button does what it does out of the box.</source>
+        <translation>按键恢复出厂功能。</translation>
+    </message>
+    <message id="keyset_default_text">
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message id="keyset_delay_text">
+        <source>Delay</source>
+        <translation>延迟</translation>
+    </message>
+    <message id="keyset_fn_combo_text">
+        <source>Shortcut</source>
+        <translation>快捷键</translation>
+    </message>
+    <message id="keyset_fn_default_text">
+        <source>Default function</source>
+        <translation>默认功能</translation>
+    </message>
+    <message id="keyset_fn_dpi_text">
+        <source>DPI</source>
+        <translation>DPI</translation>
+    </message>
+    <message id="keyset_fn_fire_text">
+        <source>Fire key</source>
+        <translation>连发键</translation>
+    </message>
+    <message id="keyset_fn_gun_text">
+        <source>Recoil table</source>
+        <translation>压枪表</translation>
+    </message>
+    <message id="keyset_fn_keyboard_text">
+        <source>Keyboard key</source>
+        <translation>键盘按键</translation>
+    </message>
+    <message id="keyset_fn_macro_text">
+        <source>Macro</source>
+        <translation>宏</translation>
+    </message>
+    <message id="keyset_fn_media_text">
+        <source>Media</source>
+        <translation>多媒体</translation>
+    </message>
+    <message id="keyset_fn_mouse_text">
+        <source>Mouse button</source>
+        <translation>鼠标按键</translation>
+    </message>
+    <message id="keyset_fn_swing_text">
+        <source>Horizontal scroll</source>
+        <translation>水平滚动</translation>
+    </message>
+    <message id="keyset_fn_system_text">
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message id="keyset_fn_wheel_text">
+        <source>Vertical scroll</source>
+        <translation>垂直滚动</translation>
+    </message>
+    <message id="keyset_interval_text">
+        <source>Interval (ms)</source>
+        <translation>间隔（毫秒）</translation>
+    </message>
+    <message id="keyset_repeat_count_text">
+        <source>Repeat a number of times</source>
+        <translation>重复指定次数</translation>
+    </message>
+    <message id="keyset_repeat_held_text">
+        <source>Repeat while held</source>
+        <translation>按住时重复</translation>
+    </message>
+    <message id="keyset_repeat_once_text">
+        <source>Play once</source>
+        <translation>播放一次</translation>
+    </message>
+    <message id="keyset_repeat_release_text">
+        <source>Play on release</source>
+        <translation>松开时播放</translation>
+    </message>
+    <message id="keyset_repeat_toggle_text">
+        <source>Repeat until pressed again</source>
+        <translation>重复直到再次按下</translation>
+    </message>
+    <message id="keyset_revert_text">
+        <source>Revert</source>
+        <translation>还原</translation>
+    </message>
+    <message id="keyset_shots_text">
+        <source>Shots</source>
+        <translation>发数</translation>
+    </message>
+    <message id="keyset_speed_text">
+        <source>Speed</source>
+        <translation>速度</translation>
+    </message>
+    <message id="keyset_times_text">
+        <source>times</source>
+        <translation>次</translation>
+    </message>
+    <message id="keyset_write_text">
+        <source>Write to mouse</source>
+        <translation>写入鼠标</translation>
+    </message>
     <message id="language_de_text">
         <source>Deutsch</source>
         <translation>Deutsch</translation>
@@ -1171,6 +1283,10 @@
         <source>Settings</source>
         <translation>设置</translation>
     </message>
+    <message id="message_text_16">
+        <source>The macros the buttons use do not fit into the mouse: about %1 events too many. Shorten or unassign a macro; nothing was written.</source>
+        <translation>按键使用的宏超出鼠标容量：约多出 %1 个事件。请缩短宏或取消分配；未写入任何内容。</translation>
+    </message>
     <message id="message_text_17">
         <source>The macro holds 250 events or more; the mouse may not play all of them.</source>
         <translation>该宏包含 250 个或更多事件，鼠标可能无法全部播放。</translation>
@@ -1206,6 +1322,10 @@
     <message id="message_text_5">
         <source>Another profile already has this name.</source>
         <translation>已有其他配置文件使用此名称。</translation>
+    </message>
+    <message id="message_text_7">
+        <source>The keys could not be written to the mouse.</source>
+        <translation>无法将按键写入鼠标。</translation>
     </message>
     <message id="message_title_text">
         <source>Pyrel Device</source>
@@ -1494,6 +1614,42 @@
     <message id="seven_colours_text">
         <source>Seven colours</source>
         <translation>七彩</translation>
+    </message>
+    <message id="shoot_gun_0_text">
+        <source>Rifle pattern</source>
+        <translation>步枪弹道</translation>
+    </message>
+    <message id="shoot_gun_1_text">
+        <source>SMG pattern</source>
+        <translation>冲锋枪弹道</translation>
+    </message>
+    <message id="shoot_gun_2_text">
+        <source>LMG pattern</source>
+        <translation>轻机枪弹道</translation>
+    </message>
+    <message id="shoot_gun_3_text">
+        <source>Marksman pattern</source>
+        <translation>精确射手弹道</translation>
+    </message>
+    <message id="shoot_pause_text">
+        <source>Pause (ms)</source>
+        <translation>间隔（毫秒）</translation>
+    </message>
+    <message id="shoot_shot_text">
+        <source>Shot</source>
+        <translation>子弹</translation>
+    </message>
+    <message id="shoot_title_text">
+        <source>Recoil tables</source>
+        <translation>压枪表</translation>
+    </message>
+    <message id="shoot_write_failed_text">
+        <source>The recoil tables could not be written to the mouse.</source>
+        <translation>无法将压枪表写入鼠标。</translation>
+    </message>
+    <message id="shoot_write_text">
+        <source>Write to mouse</source>
+        <translation>写入鼠标</translation>
     </message>
     <message id="show_window">
         <source>Show window</source>

@@ -87,13 +87,17 @@ DeviceResult DeviceLogicBase::ReadRecord(uint16_t address, std::span<uint8_t> by
   return Failed(commandTransport_.CmdReadMemory(address, bytes));
 }
 
-DeviceResult DeviceLogicBase::WriteRecord(uint16_t address, std::span<const uint8_t> bytes) {
+DeviceResult DeviceLogicBase::Session(const std::function<int()>& body) {
   if (viaReceiver_ && !commandTransport_.CmdLinkCheck()) return LinkLost();
   commandTransport_.CmdOpen();
-  const DeviceResult written = Step([&] { return commandTransport_.CmdWriteMemory(address, bytes); });
-  if (written.linkLost) return written;
+  const DeviceResult done = Step(body);
+  if (done.linkLost) return done;
   const DeviceResult closed = Step([&] { return commandTransport_.CmdClose(); });
-  return written.Ok() ? closed : written;
+  return done.Ok() ? closed : done;
+}
+
+DeviceResult DeviceLogicBase::WriteRecord(uint16_t address, std::span<const uint8_t> bytes) {
+  return Session([&] { return commandTransport_.CmdWriteMemory(address, bytes); });
 }
 
 }  // namespace zintor::devices

@@ -122,6 +122,10 @@ class DeviceLogicBase {
   DeviceResult Step(const std::function<int()>& step);
   // Reads `bytes` from memory at `address` (after Reachable).
   DeviceResult ReadRecord(uint16_t address, std::span<uint8_t> bytes);
+  // Runs `body` between CmdOpen and CmdClose, each after the link check
+  // through the receiver; a failed body is reported, CmdClose is sent all
+  // the same unless the link was lost.
+  DeviceResult Session(const std::function<int()>& body);
   // Writes `bytes` to memory at `address` between CmdOpen and CmdClose, each
   // after the link check; a failed write is reported, CmdClose is sent all
   // the same unless the link was lost.

@@ -184,13 +184,22 @@ DeviceResult MouseDeviceLogic::ReadDeviceTables(int page) {
 void MouseDeviceLogic::LoadKeyPageIntoProfile() {
   std::vector<keys::KeyRecord> list = profileData_.GetKeyList();
   const size_t count = std::min(list.size(), kLogicalKeyCount);
+  // The mouse numbers macros by their place in the block it was sent, which
+  // the same numbering of the profile's keys maps back to the macro list.
+  const std::vector<int> sentMacros = MacroNumbering(list, keyPositions_, MacroCount());
   bool changed = false;
   for (size_t j = 0; j < count; ++j) {
     const size_t position = keyPositions_[j];
     if (position == kNoKeyPosition) continue;
     const size_t offset = position * protocol::kKeyCodeSize;
     if (offset + protocol::kKeyCodeSize > keyPageImage_.size()) continue;
-    list[j].current = keys::KeyAssignment::FromDeviceBytes(&keyPageImage_[offset], list[j].current.keyIndex);
+    keys::KeyAssignment read = keys::KeyAssignment::FromDeviceBytes(&keyPageImage_[offset], list[j].current.keyIndex);
+    if (AssignsMacro(read)) {
+      // A macro the profile does not know of keeps the profile's assignment.
+      if (read.param1 >= sentMacros.size()) continue;
+      read.param1 = static_cast<uint8_t>(sentMacros[read.param1]);
+    }
+    list[j].current = read;
     changed = true;
   }
   if (changed) profileData_.SetKeyList(list);

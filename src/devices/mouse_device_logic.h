@@ -28,6 +28,7 @@
 
 #include "devices/device_logic_base.h"
 #include "devices/dpi_codes.h"
+#include "devices/key_table.h"
 #include "devices/settings_record.h"
 #include "hid/hid_backend.h"
 #include "profiles/mouse_profiledata.h"
@@ -36,8 +37,6 @@
 namespace zintor::devices {
 
 inline constexpr const char* kMouseTypeWord = "mouse";
-inline constexpr size_t kLogicalKeyCount = 12;
-inline constexpr uint8_t kNoKeyPosition = 170;
 inline constexpr std::chrono::milliseconds kDeferredRereadDelay{50};
 
 // What the mouse's page must see besides what every page sees. Called on
@@ -65,6 +64,17 @@ extern const std::array<std::array<uint8_t, 3>, kLogicalKeyCount> kLogicalKeyDef
 // For each logical key, its position in `defaultKeyImage` (3 bytes per
 // position, `keyCount` positions), or 170 when the mouse has none.
 std::array<uint8_t, kLogicalKeyCount> LocateKeys(std::span<const uint8_t> defaultKeyImage, unsigned keyCount);
+
+// The outcome of a macro download.
+struct MacroDownload {
+  DeviceResult exchange;
+  // The block does not fit: the number of events over the capacity, plus one.
+  int eventsOver = 0;
+
+  bool Ok() const { return eventsOver == 0 && exchange.Ok(); }
+  // 0 sent, -1 failed, or eventsOver.
+  int Code() const { return eventsOver > 0 ? eventsOver : exchange.Ok() ? 0 : -1; }
+};
 
 class MouseDeviceLogic : public DeviceLogicBase {
  public:
@@ -162,6 +172,26 @@ class MouseDeviceLogic : public DeviceLogicBase {
   // Saves without writing to the mouse (settings the mouse does not hold).
   [[nodiscard]] bool StoreSystemStage(size_t entry, uint16_t value);
 
+  // ---- keys, macros and recoil tables -----------------------------------------
+  // The profile's key list (logical key j at element j).
+  keys::KeyList KeyList() { return profileData_.GetKeyList(); }
+  // Replaces logical key `key`'s current assignment (its default stays) and
+  // saves the profile; nothing is sent to the mouse.
+  [[nodiscard]] DeviceResult SetKeyAssignment(size_t key, keys::KeyAssignment value);
+  // Builds the key table from `keyList` and sends it (page must be 0).
+  DeviceResult WriteKeyTable(int page, const keys::KeyList& keyList);
+  DeviceResult WriteKeyTableCurrent(int page = 0);
+  // The macros the keys use, as positions in the macro list, in the order
+  // the key table numbers them.
+  std::vector<int> WriteMacroList();
+  // Builds and sends the macro block of `macroNumbers`; a block larger than
+  // the mouse's capacity is not sent.
+  MacroDownload WriteMacroData(const std::vector<int>& macroNumbers);
+  // The four recoil tables of the user folder.
+  DeviceResult WriteRecoilData();
+  // The macros the keys use, then the key table that refers to them.
+  MacroDownload WriteKeysAndMacros();
+
   // ---- notifications -------------------------------------------------------
   // The dispatch of one code from the channel of `kind` (2 cable, 6 receiver).
   void OnNotification(uint16_t code, int kind) override;
@@ -172,6 +202,10 @@ class MouseDeviceLogic : public DeviceLogicBase {
   DeviceResult CommitChange();
   MouseSettings SettingsFromProfile();
   void LoadKeyPageIntoProfile();
+  // The information block read again before a download, with the key
+  // table's size taken from it.
+  DeviceResult RefreshInfo();
+  int MacroCount() const;
 
   int modelIndex_ = 0;
   std::string profileId_;

@@ -19,32 +19,11 @@ namespace {
 
 using macros::MacroEvent;
 using macros::testing::FakeHook;
+using macros::testing::ForwardingHook;
 
 constexpr uint8_t kScanA = 0x1E;
 constexpr int kMacroPage = 3;
 constexpr int kLightingPage = 1;
-
-// The panel owns its capture; this one hands everything to a capture the
-// test keeps, so that what happened stays visible after the panel is gone.
-class ForwardingHook : public macros::CDeviceHook {
- public:
-  explicit ForwardingHook(FakeHook& real) : real_(real) {}
-  ~ForwardingHook() override { ++real_.destroyed; }
-  bool Install(intptr_t value, int mode, macros::HookTarget* target, bool keyboard, bool library) override {
-    return real_.Install(value, mode, target, keyboard, library);
-  }
-  bool Uninstall() override { return real_.Uninstall(); }
-  bool KeyboardInstalled() const override { return real_.KeyboardInstalled(); }
-  bool MouseInstalled() const override { return real_.MouseInstalled(); }
-  int Mode() const override { return real_.Mode(); }
-  intptr_t Value() const override { return real_.Value(); }
-  const std::string& Problem() const override { return real_.Problem(); }
-  int EventSource() const override { return -1; }
-  void Dispatch() override {}
-
- private:
-  FakeHook& real_;
-};
 
 class MacroPanel : public MousePage {
  protected:

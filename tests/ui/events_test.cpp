@@ -181,7 +181,7 @@ TEST_F(UiTest, SliderDragRaisesMoveValueChangedThenOneValueChanged) {
   EXPECT_EQ(Events(), std::vector<Event>{});
 }
 
-TEST_F(UiTest, NumberEditTakesDigitsRaisesTextChangedAndKillFocus) {
+TEST_F(UiTest, NumberEditTakesDigitsRaisesTextChangedAndFocusChanges) {
   auto window = Open(R"(<Window size="200,60"><VerticalLayout>
       <Edit name="DPI_edit_1" numberonly="true" maxchar="4" minvalue="200" maxvalue="6500"/>
       <Edit name="other_edit"/></VerticalLayout></Window>)");
@@ -189,12 +189,14 @@ TEST_F(UiTest, NumberEditTakesDigitsRaisesTextChangedAndKillFocus) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   auto* edit = window->Find<Edit>("DPI_edit_1");
   edit->LineEdit()->setFocus();
+  EXPECT_EQ(Events(), (std::vector<Event>{{"setfocus", "DPI_edit_1"}}));
+  events_.clear();
   QTest::keyClicks(edit->LineEdit(), "1a2b34567");
   EXPECT_EQ(edit->Text(), "1234");
   EXPECT_EQ(Events().front(), (Event{"textchanged", "DPI_edit_1"}));
   events_.clear();
   window->Find<Edit>("other_edit")->LineEdit()->setFocus();
-  EXPECT_EQ(Events(), (std::vector<Event>{{"killfocus", "DPI_edit_1"}}));
+  EXPECT_EQ(Events(), (std::vector<Event>{{"killfocus", "DPI_edit_1"}, {"setfocus", "other_edit"}}));
 
   // The value range: out-of-range and empty texts are limited.
   edit->SetText("99");

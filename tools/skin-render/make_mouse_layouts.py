@@ -168,7 +168,7 @@ def page(numra):
                 '    <LightControl name="LightControlItem"><LightSetControlUI/></LightControl>',
                 '    <VerticalLayout childpadding="6">',
                 '      <Label %s height="24" %s font="1"/>' % (txt("buttons_text"), TEXT),
-                '      <Container name="KeySetControlItem" height="120" visible="false"/>',
+                '      <KeySetControl name="KeySetControlItem" height="116" visible="false"><KeySetControlUI/></KeySetControl>',
                 '      <List name="device_setkeyinfo_list" bkcolor="#00000000" itemheight="25" itemhotbkcolor="#FF2A2E36" '
                 'itemselectedbkcolor="#FF2A2E36"/>',
                 '    </VerticalLayout>',
@@ -177,7 +177,7 @@ def page(numra):
                 '</VerticalLayout>']
     macros = ['<VerticalLayout inset="14,10,14,10" childpadding="8" %s>' % PANEL,
               '  <MacroControl name="MacroControlItem"><MacroSetControlUI/></MacroControl>',
-              '  <Container name="ShootControlItem" height="120" visible="false"/>',
+              '  <ShootControl name="ShootControlItem" height="160"><ShootSetControlUI/></ShootControl>',
               '</VerticalLayout>']
     about = ['<VerticalLayout inset="14,10,14,10" %s>' % PANEL,
              '  <Label %s height="24" %s font="1"/>' % (txt("mouse_about_text"), TEXT),

@@ -18,8 +18,9 @@
 #include "commands.h"
 #include "battery_report.h"
 #include "device_session.h"
-#include "lighting_arguments.h"
 #include "keyboard_commands.h"
+#include "lighting_arguments.h"
+#include "mouse_session.h"
 #include "pad_commands.h"
 #include "devices/mouse_device_logic.h"
 #include "lighting/light_info_rules.h"
@@ -47,41 +48,6 @@ int Usage(const char* message) {
   std::fprintf(stderr, "zintorctl: %s\n", message);
   return kExitUsage;
 }
-
-int Failure(const char* commandName, const DeviceResult& result) {
-  std::fprintf(stderr, "zintorctl: %s: %s\n", commandName, result.Describe().c_str());
-  return kExitFailure;
-}
-
-// The mouse opened and read as the page reads it when it connects.
-class MouseSession {
- public:
-  explicit MouseSession(Context& context) : context_(context), logic_(*context.backend) {}
-
-  bool Open(const char* commandName, const MouseInterface& mouse) {
-    if (!logic_.AttachCommand(mouse.path, mouse.receiver)) {
-      std::fprintf(stderr, "zintorctl: %s: cannot open %s\n", commandName, mouse.path.c_str());
-      return false;
-    }
-    return true;
-  }
-
-  // Information, key tables, profile document and settings record.
-  bool Read(const char* commandName) {
-    const DeviceResult result = logic_.OnConnected();
-    if (!result.Ok()) {
-      Failure(commandName, result);
-      return false;
-    }
-    return true;
-  }
-
-  MouseDeviceLogic& Logic() { return logic_; }
-
- private:
-  Context& context_;
-  MouseDeviceLogic logic_;
-};
 
 void PrintSettings(MouseDeviceLogic& logic, bool json) {
   const MouseSettings& s = logic.LastRead();
@@ -256,7 +222,7 @@ int Outcome(MouseDeviceLogic& logic, const DeviceResult& result) {
   }
   if (!result.Ok()) {
     if (result.readBack) std::fprintf(stderr, "zintorctl: set: the mouse's settings were read back as they are\n");
-    return Failure("set", result);
+    return ReportDeviceFailure("set", result);
   }
   return kExitOk;
 }

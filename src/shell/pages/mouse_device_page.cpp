@@ -8,6 +8,9 @@
 #include "shell/pages/mouse_pad_device_page.h"
 #include "shell/ui/thread_wake.h"
 #include "macros/macro_documents.h"
+#include "macros/macro_store.h"
+#include "shell/panels/key_set_control_ui.h"
+#include "shell/panels/shoot_control_ui.h"
 #include "shell/panels/macro_control_ui.h"
 #include "keys/display_text.h"
 #include "lighting/lighting_kind.h"
@@ -118,6 +121,8 @@ class CTessarinMouseDevice::Listener : public MouseDeviceListener {
       if (auto* slider = owner_.Child<ui::Slider>(Indexed(kDpiSlider, s))) slider->SetRange(kMinDpi, kMaxDpi);
     }
     owner_.UpdateKeyCaptions();
+    // The key panel shows what the mouse holds for the selected key.
+    if (owner_.SelectedKey() >= 0) owner_.SelectKey(owner_.SelectedKey());
   }
   void OnPowerBlock(const BatteryBlock& block) override {
     if (owner_.Power()) owner_.Power()->UpdatePower(block);
@@ -131,7 +136,9 @@ class CTessarinMouseDevice::Listener : public MouseDeviceListener {
 // What the page's panels ask of the device.
 class CTessarinMouseDevice::Panels : public profiles::ProfilePanelHost,
                                      public panels::LightPanelListener,
-                                     public panels::MacroPanelHost {
+                                     public panels::MacroPanelHost,
+                                     public panels::KeySetPanelHost,
+                                     public panels::ShootPanelHost {
  public:
   explicit Panels(CTessarinMouseDevice& owner) : owner_(owner) {}
   void SwitchToProfile(const profiles::ProfileChoice& profile) override { owner_.SwitchToProfile(profile.uuid); }
@@ -147,13 +154,23 @@ class CTessarinMouseDevice::Panels : public profiles::ProfilePanelHost,
   void ApplySameMode() override {
     if (owner_.shellEvents_.applySameMode) owner_.shellEvents_.applySameMode();
   }
-  // Macro assignments show the macros' names.
-  void MacroListChanged() override { owner_.UpdateKeyCaptions(); }
+  // Macro assignments show the macros' names, and the key panel offers the macros.
+  void MacroListChanged() override {
+    if (auto* panel = owner_.KeySetPanel()) panel->FillMacros(owner_.MacroNames());
+    owner_.UpdateKeyCaptions();
+  }
+  void ApplyKeyAssignment(const keys::KeyAssignment& value) override { owner_.ApplySelectedKey(value); }
+  int WriteKeysToDevice() override { return owner_.WriteKeys(); }
+  bool WriteRecoilToDevice() override {
+    owner_.lastResult_ = owner_.logic_->WriteRecoilData();
+    return owner_.lastResult_.Ok();
+  }
   // A deleted macro renumbered the keys on disk: the current profile is
   // taken again, so that no later save writes the old numbers back.
   void KeyAssignmentsChanged(const std::vector<std::string>&) override {
     owner_.logic_->LoadProfileDocument();
     owner_.UpdateKeyCaptions();
+    if (owner_.SelectedKey() >= 0) owner_.SelectKey(owner_.SelectedKey());
   }
 
  private:
@@ -181,6 +198,14 @@ CTessarinMouseDevice::~CTessarinMouseDevice() {
   // not reach the device any more.
   if (auto* panel = LightingPanel()) panel->SetListener(nullptr);
   if (auto* panel = ProfilePanel()) panel->SetHost(nullptr);
+  if (auto* panel = KeySetPanel()) {
+    panel->SetHost(nullptr);
+    panel->SetPrompts(nullptr);
+  }
+  if (auto* panel = ShootPanel()) {
+    panel->SetHost(nullptr);
+    panel->SetPrompts(nullptr, nullptr);
+  }
   if (auto* panel = MacroPanel()) {
     panel->StopRecording();
     panel->SetHost(nullptr);
@@ -245,6 +270,35 @@ panels::CMacroControlUI* CTessarinMouseDevice::MacroPanel() {
   return Child<panels::CMacroControlUI>(QStringLiteral("MacroControlItem"));
 }
 
+panels::CKeySetControlUI* CTessarinMouseDevice::KeySetPanel() {
+  return Child<panels::CKeySetControlUI>(QStringLiteral("KeySetControlItem"));
+}
+
+panels::CShootControlUI* CTessarinMouseDevice::ShootPanel() {
+  return Child<panels::CShootControlUI>(QStringLiteral("ShootControlItem"));
+}
+
+std::vector<std::string> CTessarinMouseDevice::MacroNames() {
+  std::vector<std::string> names;
+  macros::MacroStore store(GetUserFolder());
+  for (const macros::MacroEntry& entry : store.LoadList()) names.push_back(entry.name);
+  return names;
+}
+
+void CTessarinMouseDevice::ApplySelectedKey(const keys::KeyAssignment& value) {
+  const int key = SelectedKey();
+  if (key < 0) return;
+  lastResult_ = logic_->SetKeyAssignment(static_cast<size_t>(key), value);
+  UpdateKeyCaptions();
+}
+
+int CTessarinMouseDevice::WriteKeys() {
+  const MacroDownload download = logic_->WriteKeysAndMacros();
+  lastResult_ = download.exchange;
+  UpdateKeyCaptions();
+  return download.Code();
+}
+
 void CTessarinMouseDevice::InitPanels() {
   if (auto* panel = ProfilePanel()) {
     panel->SetDeviceType(hid::kKindMouse);
@@ -257,6 +311,21 @@ void CTessarinMouseDevice::InitPanels() {
   if (auto* panel = LightingPanel()) {
     panel->SetLightingKind(lighting::kMouseLightingKind);
     panel->SetListener(panels_.get());
+  }
+  if (auto* panel = KeySetPanel()) {
+    panel->SetHost(panels_.get());
+    panel->SetPrompts(questions_.get());
+    panel->SetDeviceKind(hid::kKindMouse);
+    panel->FillMacros(MacroNames());
+    panel->ResetControls();
+  }
+  if (auto* panel = ShootPanel()) {
+    panel->SetHost(panels_.get());
+    panel->SetPrompts(questions_.get(), nullptr);
+    panel->SetFolders(GetUserFolder(), GetDefaultFolder());
+    panel->InitShootPanel();
+    panel->SelectGun(0);
+    panel->SelectShot(0);
   }
   if (auto* panel = MacroPanel()) {
     panel->SetFolder(GetUserFolder());
@@ -394,7 +463,12 @@ void CTessarinMouseDevice::SetFunctionPage(int pageType) {
 
 void CTessarinMouseDevice::SelectKey(int keyIndex) {
   CTessarinUSBDevice::SelectKey(keyIndex);
-  if (auto* panel = Child<ui::Control>(QStringLiteral("KeySetControlItem"))) panel->SetVisible(true);
+  if (auto* panel = KeySetPanel()) {
+    const keys::KeyList list = logic_->KeyList();
+    const bool known = keyIndex >= 0 && keyIndex < static_cast<int>(list.size());
+    panel->SetVisible(known);
+    if (known) panel->SetKey(list[static_cast<size_t>(keyIndex)].current, list[static_cast<size_t>(keyIndex)].defaultValue);
+  }
   for (int k = 0; k < KeyCount(); ++k) {
     if (ui::CDeviceKeyButtonUI* button = KeyButton(k)) button->ShowKeySet(k == keyIndex);
   }

@@ -24,6 +24,8 @@ class ThreadWake;
 namespace zintor::panels {
 class CLightControlUI;
 class CMacroControlUI;
+class CKeySetControlUI;
+class CShootControlUI;
 }
 namespace zintor::profiles {
 class ConfirmationService;
@@ -140,6 +142,15 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   panels::CLightControlUI* LightingPanel();
   // The macro panel ("MacroControlItem"), when the layout has one.
   panels::CMacroControlUI* MacroPanel();
+  // The key assignment panel ("KeySetControlItem"), when the layout has one.
+  panels::CKeySetControlUI* KeySetPanel();
+  // The recoil panel ("ShootControlItem"), when the layout has one.
+  panels::CShootControlUI* ShootPanel();
+  // The selected key takes `value`; the profile keeps it and the keys are shown again.
+  void ApplySelectedKey(const keys::KeyAssignment& value);
+  // Macros and key table to the mouse: 0 written, -1 failed, or the macros' overflow.
+  int WriteKeys();
+  std::vector<std::string> MacroNames();
   void InitPanels();
   // The device takes another profile's document: load, show, write.
   void SwitchToProfile(const std::string& uuid);

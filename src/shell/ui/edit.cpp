@@ -73,6 +73,7 @@ void Edit::resizeEvent(QResizeEvent* event) {
 }
 
 bool Edit::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edit_ && event->type() == QEvent::FocusIn) Notify(QStringLiteral("setfocus"));
   if (watched == edit_ && event->type() == QEvent::FocusOut) {
     QPointer<Edit> self(this);
     Notify(QStringLiteral("killfocus"));

@@ -2,7 +2,7 @@
 // Edit: one line of editable text (a QLineEdit inside the control, drawn over
 // its background). Attributes: numberonly, maxchar, minvalue/maxvalue (the
 // value range), readonly, password. Typing raises "textchanged"; losing the
-// keyboard focus raises "killfocus".
+// keyboard focus raises "killfocus" (taking it, "setfocus").
 
 #include "shell/ui/control.h"
 
