@@ -345,6 +345,26 @@ TEST_F(Keyboard, PaintingWithNoGroupSelectedChangesTheKeyboardButNotTheProfile) 
   EXPECT_TRUE(keyboard->ReceivedCommands().empty());
 }
 
+TEST_F(Keyboard, PaintingOneKeyOfAGroupKeepsTheGroupsOtherKeysInAnyMode) {
+  Connect();
+  std::vector<uint8_t> group(FrameSize(), 0);
+  group[3 * Led(0)] = 0x44;
+  keyboard->WritePagedMemory(5, group);
+  ASSERT_TRUE(logic.PaintCustomKey(5, 108, {0x01, 0x02, 0x03, 0xFF}).Ok());
+  group[3 * Led(108)] = 0x01;
+  group[3 * Led(108) + 1] = 0x02;
+  group[3 * Led(108) + 2] = 0x03;
+  EXPECT_EQ(keyboard->CustomGroup(5, FrameSize()), group);
+  const auto kept = logic.ProfileData().GetCustomLightColors(5, keys::kLogicalKeyCount);
+  EXPECT_EQ(kept[0].red, 0x44);
+  EXPECT_EQ(kept[108].blue, 0x03);
+
+  keyboard->ClearReceivedLog();
+  EXPECT_TRUE(logic.PaintCustomKey(devices::kCustomGroupCount, 0, {}).refused);
+  EXPECT_TRUE(logic.PaintCustomKey(0, keys::kLogicalKeyCount, {}).refused);
+  EXPECT_TRUE(keyboard->ReceivedCommands().empty());
+}
+
 TEST_F(Keyboard, KeyEventsStartTheEffectOfTheirLogicalKeyOnTheCableOnly) {
   Connect();
   const uint8_t space = logic.KeyPositions()[108];
