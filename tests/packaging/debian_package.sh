@@ -59,6 +59,14 @@ export XDG_DATA_HOME="$work/user"
 env -u ZINTOR_DATA_DIR "$root/usr/bin/zintorctl" --only-sim --sim mouse settings >"$work/settings.txt" \
   || { echo "zintorctl settings from the package failed"; cat "$work/settings.txt"; status=1; }
 
+# The headset's audio library is in the package, and the installed program
+# finds it (it then looks for the headset's card, which is not here).
+library=$(cd "$root" && find usr/lib -name libosConfLib.so -path '*/zintor/SDK/*')
+[[ -n $library ]] || { echo "the package lacks the headset's audio library libosConfLib.so"; status=1; }
+audio=$(env -u ZINTOR_DATA_DIR -u ZINTOR_CONFLIB "$root/usr/bin/zintorctl" headset status 2>&1 | head -1)
+[[ $audio == "audio:"* && $audio != *"no audio library"* && $audio != *"cannot load"* ]] \
+  || { echo "the installed zintorctl does not use its audio library: $audio"; status=1; }
+
 # man finds every command in the installed page.
 page=$(MANPATH="$root/usr/share/man" MANWIDTH=1000 man zintorctl 2>/dev/null | col -b)
 while read -r command; do
