@@ -378,3 +378,13 @@ void KeyboardDeviceLogic::OnDeviceKeyEvent(uint8_t position, uint8_t type) {
 }
 
 }  // namespace zintor::devices
+
+namespace zintor::devices {
+
+void KeyboardDeviceLogic::OnAudioLevels(std::span<const int32_t> levels, int audioMode) {
+  constexpr int kBeatAudioMode = 2;
+  if (lighting_.mode != kFrameModeA || audioMode != kBeatAudioMode) return;
+  if (audioBeat_.Add(levels)) Listener().OnKeyEffect(kAudioBeatKey, kKeyDown);
+}
+
+}  // namespace zintor::devices

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "devices/device_logic_base.h"
+#include "devices/keyboard_audio_beat.h"
 #include "devices/keyboard_settings_record.h"
 #include "keys/keyboard_logical_keys.h"
 #include "lighting/zone_colour.h"
@@ -148,6 +149,10 @@ class KeyboardDeviceLogic : public DeviceLogicBase {
   void OnNotification(uint16_t code, int kind) override;
   // A key event at key position `position`: type 1 down, 2 up.
   void OnDeviceKeyEvent(uint8_t position, uint8_t type);
+  // The audio recorder's 25 band levels, with the audio lighting mode in
+  // use: in the first host-driven mode with audio mode 2 they feed the beat,
+  // which starts the key-press effect at the centre key.
+  void OnAudioLevels(std::span<const int32_t> levels, int audioMode);
 
  private:
   KeyboardDeviceListener& Listener() { return listener_ ? *listener_ : noListener_; }
@@ -180,6 +185,7 @@ class KeyboardDeviceLogic : public DeviceLogicBase {
   std::array<lighting::ZoneColour, keys::kLogicalKeyCount> zones_{};
   // The keyboard's own re-read with reset (0x0402), until acted on.
   bool resetRequested_ = false;
+  AudioBeat audioBeat_;
   int profileButtonCount_ = 0;
 };
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "devices/keyboard_device_logic.h"
 #include "keys/keyboard_logical_keys.h"
 #include "mouse_fixture.h"
@@ -409,6 +411,32 @@ TEST_F(Keyboard, TheSimulatedKeyboardsCodesArriveThroughItsNotificationChannel) 
   EXPECT_EQ(listener.effects, (std::vector<std::pair<size_t, uint8_t>>{{0, 1}}));
   EXPECT_TRUE(logic.ResetRequested());
   EXPECT_EQ(logic.ActiveProfile(), 3);
+}
+
+TEST(KeyboardAudioBeat, LoudnessOfKnownLevels) {
+  struct Case {
+    int32_t level;
+    int loudness;
+  };
+  // t = 600 - level × 600 / 2000, 500 when negative; loudness = 25 - (mean t × 25 / 600).
+  const Case cases[] = {{0, 0}, {1000, 13}, {2000, 25}, {2001, 25}, {2004, 5}, {INT32_MAX, 5}, {-2000, -25}};
+  for (const Case& c : cases) {
+    const std::vector<int32_t> levels(devices::kAudioLevelCount, c.level);
+    EXPECT_EQ(devices::AudioBeat::Loudness(levels), c.loudness) << c.level;
+  }
+}
+
+TEST_F(Keyboard, LoudAudioFiresTheCentreKeyEveryThirdSetInTheAudioMode) {
+  Connect();
+  const std::vector<int32_t> loud(devices::kAudioLevelCount, 2000);
+  logic.OnAudioLevels(loud, 2);
+  EXPECT_TRUE(listener.effects.empty()) << "not in the host-driven mode";
+  profiles::LIGHT_INFO light = logic.ProfileData().GetLightInfo();
+  light.mode = 29;
+  ASSERT_TRUE(logic.SetLighting(light).Ok());
+  for (int i = 0; i < 6; ++i) logic.OnAudioLevels(loud, 2);
+  logic.OnAudioLevels(loud, 1);
+  EXPECT_EQ(listener.effects, (std::vector<std::pair<size_t, uint8_t>>{{51, 1}, {51, 1}}));
 }
 
 TEST_F(Keyboard, TheBatteryBlockSaysCable) {
