@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   libjsoncpp-dev
+  libpulse-dev libfftw3-dev pulseaudio
   dbus-daemon dbus-bin
   qt6-base-dev qt6-l10n-tools fonts-dejavu-core
   fonts-noto-core fonts-droid-fallback

@@ -51,7 +51,6 @@ class SimCommandDevice : public SimDevice {
   void WriteSettingsMemory(size_t address, std::span<const uint8_t> bytes);
   protocol::DeviceInfoBytes Info() const;
   bool IsSessionOpen() const;
-  // The check of the last macro and recoil block the device was sent.
   BlockCheck MacroBlockCheck() const;
   BlockCheck RecoilBlockCheck() const;
 

@@ -63,6 +63,26 @@
         <source>Audio spectrum</source>
         <translation>Audiospektrum</translation>
     </message>
+    <message id="audio_background_text">
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message id="audio_foreground_text">
+        <source>Foreground</source>
+        <translation>Vordergrund</translation>
+    </message>
+    <message id="audio_mode_bars_text">
+        <source>Level bars</source>
+        <translation>Pegelbalken</translation>
+    </message>
+    <message id="audio_mode_pulse_text">
+        <source>Pulse</source>
+        <translation>Puls</translation>
+    </message>
+    <message id="audio_mode_rainbow_text">
+        <source>Rainbow (own colours)</source>
+        <translation>Regenbogen (eigene Farben)</translation>
+    </message>
     <message id="audio_mode_text">
         <source>Audio mode</source>
         <translation>Audiomodus</translation>
@@ -70,6 +90,38 @@
     <message id="Aurora">
         <source>Aurora</source>
         <translation>Polarlicht</translation>
+    </message>
+    <message id="audio_mode_wave_text">
+        <source>Wave</source>
+        <translation>Welle</translation>
+    </message>
+    <message id="audio_no_background_text">
+        <source>No background</source>
+        <translation>Kein Hintergrund</translation>
+    </message>
+    <message id="audio_style_1_text">
+        <source>Style 1</source>
+        <translation>Stil 1</translation>
+    </message>
+    <message id="audio_style_2_text">
+        <source>Style 2</source>
+        <translation>Stil 2</translation>
+    </message>
+    <message id="audio_style_3_text">
+        <source>Style 3</source>
+        <translation>Stil 3</translation>
+    </message>
+    <message id="audio_style_4_text">
+        <source>Style 4</source>
+        <translation>Stil 4</translation>
+    </message>
+    <message id="audio_styles_text">
+        <source>Styles…</source>
+        <translation>Stile…</translation>
+    </message>
+    <message id="audio_styles_title_text">
+        <source>Audio lighting styles</source>
+        <translation>Audio-Lichtstile</translation>
     </message>
     <message id="autostart_text">
         <source>Start Zintor in the tray when I log in</source>
@@ -1486,6 +1538,22 @@
     <message id="Overall_Light_Set">
         <source>Effect: </source>
         <translation>Effekt: </translation>
+    </message>
+    <message id="palette_collected_hint_text">
+        <source>Choose an empty square, then a colour, to keep that colour here.</source>
+        <translation>Wählen Sie ein leeres Feld und dann eine Farbe, um die Farbe hier zu behalten.</translation>
+    </message>
+    <message id="palette_collected_text">
+        <source>My colours</source>
+        <translation>Meine Farben</translation>
+    </message>
+    <message id="palette_presets_text">
+        <source>Preset colours</source>
+        <translation>Vorgegebene Farben</translation>
+    </message>
+    <message id="palette_title_text">
+        <source>Choose a colour</source>
+        <translation>Farbe wählen</translation>
     </message>
     <message id="performance_tab_text">
         <source>Performance</source>

@@ -63,6 +63,26 @@
         <source>Audio spectrum</source>
         <translation>音频频谱</translation>
     </message>
+    <message id="audio_background_text">
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message id="audio_foreground_text">
+        <source>Foreground</source>
+        <translation>前景</translation>
+    </message>
+    <message id="audio_mode_bars_text">
+        <source>Level bars</source>
+        <translation>电平条</translation>
+    </message>
+    <message id="audio_mode_pulse_text">
+        <source>Pulse</source>
+        <translation>脉冲</translation>
+    </message>
+    <message id="audio_mode_rainbow_text">
+        <source>Rainbow (own colours)</source>
+        <translation>彩虹（自带颜色）</translation>
+    </message>
     <message id="audio_mode_text">
         <source>Audio mode</source>
         <translation>音频模式</translation>
@@ -70,6 +90,38 @@
     <message id="Aurora">
         <source>Aurora</source>
         <translation>极光</translation>
+    </message>
+    <message id="audio_mode_wave_text">
+        <source>Wave</source>
+        <translation>波浪</translation>
+    </message>
+    <message id="audio_no_background_text">
+        <source>No background</source>
+        <translation>无背景</translation>
+    </message>
+    <message id="audio_style_1_text">
+        <source>Style 1</source>
+        <translation>风格 1</translation>
+    </message>
+    <message id="audio_style_2_text">
+        <source>Style 2</source>
+        <translation>风格 2</translation>
+    </message>
+    <message id="audio_style_3_text">
+        <source>Style 3</source>
+        <translation>风格 3</translation>
+    </message>
+    <message id="audio_style_4_text">
+        <source>Style 4</source>
+        <translation>风格 4</translation>
+    </message>
+    <message id="audio_styles_text">
+        <source>Styles…</source>
+        <translation>风格…</translation>
+    </message>
+    <message id="audio_styles_title_text">
+        <source>Audio lighting styles</source>
+        <translation>音频灯效风格</translation>
     </message>
     <message id="autostart_text">
         <source>Start Zintor in the tray when I log in</source>
@@ -1486,6 +1538,22 @@
     <message id="Overall_Light_Set">
         <source>Effect: </source>
         <translation>整体灯效：</translation>
+    </message>
+    <message id="palette_collected_hint_text">
+        <source>Choose an empty square, then a colour, to keep that colour here.</source>
+        <translation>先选择一个空白格，再选择颜色，即可在此保存该颜色。</translation>
+    </message>
+    <message id="palette_collected_text">
+        <source>My colours</source>
+        <translation>我的颜色</translation>
+    </message>
+    <message id="palette_presets_text">
+        <source>Preset colours</source>
+        <translation>预设颜色</translation>
+    </message>
+    <message id="palette_title_text">
+        <source>Choose a colour</source>
+        <translation>选择颜色</translation>
     </message>
     <message id="performance_tab_text">
         <source>Performance</source>

@@ -19,7 +19,7 @@ dpkg -x "$deb" "$root"
 
 status=0
 for file in \
-    usr/bin/zintor usr/bin/zintorctl \
+    usr/bin/zintor usr/bin/zintorctl usr/bin/zintor-audio \
     usr/share/zintor/skin/res.xml usr/share/zintor/DefaultData \
     usr/lib/udev/rules.d/70-zintor.rules \
     usr/share/applications/io.zintor.PyrelDevice.desktop \
@@ -41,7 +41,7 @@ outside=$(cd "$root" && find . -mindepth 1 -maxdepth 1 ! -name usr)
 # What it depends on comes from the libraries the programs link.
 control=$(dpkg-deb -f "$deb")
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libqt6widgets6 libjsoncpp25; do
+for library in libc6 libqt6widgets6 libjsoncpp25 libpulse0 libfftw3-single3; do
   grep -qE "(^|, )$library( |,|$)" <<<"$depends" || { echo "Depends lacks $library: $depends"; status=1; }
 done
 grep -q '^Package: zintor$' <<<"$control" || { echo "$control"; status=1; }

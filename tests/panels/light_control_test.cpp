@@ -41,8 +41,13 @@ class RecordingDevice : public LightPanelListener {
   void SetCustomGroup(int group) override { calls.push_back("group " + std::to_string(group)); }
   void FillCustomColours(bool bright) override { calls.push_back(bright ? "fill bright" : "fill off"); }
   void ApplySameMode() override { calls.push_back("same mode"); }
+  void SetAudioLightInfo(const profiles::AUDIO_LIGHT_INFO& info) override {
+    audio = info;
+    calls.push_back("audio");
+  }
 
   LIGHT_INFO record;
+  profiles::AUDIO_LIGHT_INFO audio;
   std::vector<std::string> calls;
 };
 
@@ -243,6 +248,25 @@ TEST_F(LightControlTest, APalettePickTurnsSevenColourOff) {
   EXPECT_EQ(panel_->Colour(), picked);
 }
 
+TEST_F(LightControlTest, APresetSwatchSetsItsColourAndTurnsSevenColourOff) {
+  panel_->SetLightingKind(lighting::kMouseLightingKind);
+  device_.record = Record(0);
+  panel_->ShowLightInfo(device_.record);
+  ASSERT_TRUE(Get<ui::Option>("deng_7color_check")->IsSelected());
+  auto* swatch = Get<ui::Control>("color_option_5");
+  QTest::mouseClick(swatch, Qt::LeftButton, {}, QPoint(swatch->width() / 2, swatch->height() / 2));
+  const QRgb colour = swatch->BkColour();
+  EXPECT_EQ(device_.calls, std::vector<std::string>{"set"});
+  EXPECT_EQ(device_.record.multiColor, 0);
+  EXPECT_EQ((std::array{device_.record.red, device_.record.green, device_.record.blue}),
+            (std::array{uint8_t(qRed(colour)), uint8_t(qGreen(colour)), uint8_t(qBlue(colour))}));
+  EXPECT_EQ(device_.record.mode, 0);  // the rest of the record is the device's
+  EXPECT_EQ(device_.record.brightness, 3);
+  EXPECT_FALSE(Get<ui::Option>("deng_7color_check")->IsSelected());
+  EXPECT_EQ(TextOf("deng_edit_B"), QString::number(qBlue(colour)));
+  EXPECT_EQ(panel_->Colour(), colour);
+}
+
 TEST_F(LightControlTest, AColourEditIsCorrectedWhenItLosesTheFocus) {
   panel_->SetLightingKind(lighting::kMouseLightingKind);
   device_.record = Record(0);
@@ -375,6 +399,111 @@ TEST_F(LightControlTest, APanelWithoutItsControlsOrListenerDoesNothing) {
   Get<ui::Combo>("light_combo_modeSelect")->SelectItem(6, true);
   EXPECT_FALSE(Shown("deng_light_layout"));
   EXPECT_EQ(device_.calls, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace zintor::panels
+
+namespace zintor::panels {
+namespace {
+
+using profiles::AUDIO_LIGHT_INFO;
+
+// Background (1, 2, 3), foreground (200, 100, 50) with seven colours, the foreground edited.
+constexpr AUDIO_LIGHT_INFO kAudio{0, 1, 2, 3, 200, 100, 50, 1, 1};
+
+class AudioColourPageTest : public LightControlTest {
+ protected:
+  void SetUp() override {
+    LightControlTest::SetUp();
+    panel_->SetLightingKind(lighting::kMouseLightingKind);
+    ASSERT_TRUE(panel_->ShowAudioLightInfo(kAudio));
+  }
+  void Type(const char* edit, const char* text) {
+    Get<ui::Edit>(edit)->SetText(text);
+    Get<ui::Edit>(edit)->Notify("killfocus");
+  }
+  void ClickOn(const char* name) {
+    auto* control = Get<ui::Control>(name);
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(control->width() / 2, control->height() / 2));
+  }
+};
+
+TEST_F(AudioColourPageTest, ShowsTheTargetColourAndOffersSevenColoursOnlyForTheForeground) {
+  EXPECT_TRUE(Get<ui::Option>("audio_FgColor_check")->IsSelected());
+  EXPECT_FALSE(Get<ui::Option>("audio_BkColor_check")->IsSelected());
+  EXPECT_TRUE(Get<ui::Option>("deng_7audiocolor_check")->IsSelected());
+  EXPECT_TRUE(Enabled("deng_7audiocolor_check"));
+  EXPECT_EQ(TextOf("deng_audioedit_R"), "200");
+  EXPECT_EQ(Get<ui::Control>("deng_audiocolordp_btn")->BkColour(), qRgb(200, 100, 50));
+  EXPECT_TRUE(device_.calls.empty());
+
+  // Switching to the background shows its colour; the flag stays as stored.
+  ClickOn("audio_BkColor_check");
+  EXPECT_EQ(device_.audio.colorType, 0);
+  EXPECT_EQ(device_.audio.sevenColor, 1);
+  EXPECT_EQ(TextOf("deng_audioedit_B"), "3");
+  EXPECT_FALSE(Enabled("deng_7audiocolor_check"));
+  EXPECT_EQ(device_.audio.foregroundRed, 200);  // the switch takes no colour from the preview
+}
+
+TEST_F(AudioColourPageTest, ATypedForegroundComponentIsHeldTo255AndClearsSevenColours) {
+  Type("deng_audioedit_G", "300");
+  EXPECT_EQ(device_.audio.foregroundGreen, 255);
+  EXPECT_EQ(device_.audio.foregroundRed, 200);
+  EXPECT_EQ(device_.audio.sevenColor, 0);
+  EXPECT_EQ(TextOf("deng_audioedit_G"), "255");
+  EXPECT_FALSE(Get<ui::Option>("deng_7audiocolor_check")->IsSelected());
+  Type("deng_audioedit_B", "");
+  EXPECT_EQ(device_.audio.foregroundBlue, 0);
+  EXPECT_EQ(TextOf("deng_audioedit_B"), "0");
+}
+
+TEST_F(AudioColourPageTest, APalettePickForTheBackgroundKeepsSevenColours) {
+  ClickOn("audio_BkColor_check");
+  auto* palette = Get<ui::ColourPalette>("deng_audioColor_Pallet");
+  QTest::mouseClick(palette, Qt::LeftButton, {}, QPoint(palette->width() / 3, 10));
+  const QRgb picked = palette->SelectedColour();
+  EXPECT_EQ(device_.audio.backgroundRed, qRed(picked));
+  EXPECT_EQ(device_.audio.backgroundGreen, qGreen(picked));
+  EXPECT_EQ(device_.audio.sevenColor, 1);
+  EXPECT_EQ(device_.audio.foregroundRed, 200);
+}
+
+TEST_F(AudioColourPageTest, NoBackgroundBlackensTheBackgroundWhateverIsEdited) {
+  ClickOn("Close_bkColor_btn");
+  EXPECT_EQ((std::array{device_.audio.backgroundRed, device_.audio.backgroundGreen, device_.audio.backgroundBlue}),
+            (std::array<uint8_t, 3>{0, 0, 0}));
+  EXPECT_EQ((std::array{device_.audio.foregroundRed, device_.audio.foregroundGreen, device_.audio.foregroundBlue}),
+            (std::array<uint8_t, 3>{200, 100, 50}));
+  EXPECT_EQ(device_.audio.colorType, 1);
+}
+
+TEST_F(AudioColourPageTest, ASwatchSetsTheTargetColourAndModeThreeDisablesTheColourAreas) {
+  ClickOn("audiocolor_option_3");
+  const QRgb swatch = panel_->GetAudioSwatchColour(3);
+  EXPECT_EQ(device_.audio.foregroundGreen, qGreen(swatch));
+  EXPECT_EQ(device_.audio.sevenColor, 0);
+  EXPECT_EQ(panel_->GetAudioSwatchColour(99), 0u);
+
+  auto* modes = Get<ui::Combo>("light_combo_audiomodeSelect");
+  modes->SelectItem(3);
+  EXPECT_EQ(device_.audio.mode, 3);
+  EXPECT_FALSE(Enabled("light_audiocolor_layout"));
+  EXPECT_FALSE(Enabled("audiocolorpallet_layout"));
+  modes->SelectItem(1);
+  EXPECT_TRUE(Enabled("light_audiocolor_layout"));
+  EXPECT_TRUE(Enabled("audiocolorpallet_layout"));
+}
+
+TEST_F(LightControlTest, APageWithoutItsAudioControlsSaysSo) {
+  auto window = Open(R"(<Window size="420,300"><VerticalLayout>
+      <LightControl name="bare"><Combo name="light_combo_audiomodeSelect"/></LightControl>
+    </VerticalLayout></Window>)");
+  auto* bare = window->Find<CLightControlUI>("bare");
+  ASSERT_NE(bare, nullptr);
+  EXPECT_FALSE(bare->ShowAudioLightInfo(kAudio));
+  EXPECT_FALSE(bare->ReadAudioLightInfo(true));
 }
 
 }  // namespace

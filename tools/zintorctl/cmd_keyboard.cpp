@@ -104,7 +104,7 @@ int RunCustomColour(Context& context, const std::vector<std::string>& args) {
     return kExitUsage;
   }
   context.device = "keyboard";
-  const std::optional<MouseInterface> found = FindMouseCommandInterface(context, "custom-colour");
+  const std::optional<MouseInterface> found = FindCommandInterface(context, "custom-colour");
   if (!found) return kExitFailure;
   KeyboardDeviceLogic logic(*context.backend);
   if (!Open(logic, *found, "custom-colour")) return kExitFailure;

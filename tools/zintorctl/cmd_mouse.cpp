@@ -41,9 +41,6 @@ constexpr int kMaxOptionChoice = 1;            // lift-off, angle snapping and d
 constexpr int kMaxSleepMinutes = 256;
 constexpr int kMaxTypedDpi = 999999999;  // what ParseNumber reads (9 digits)
 
-
-
-
 int Usage(const char* message) {
   std::fprintf(stderr, "zintorctl: %s\n", message);
   return kExitUsage;
@@ -104,7 +101,7 @@ void PrintSettings(MouseDeviceLogic& logic, bool json) {
 
 int RunSettings(Context& context, const std::vector<std::string>& args) {
   if (!args.empty()) return Usage("settings takes no arguments");
-  const std::optional<MouseInterface> found = FindMouseCommandInterface(context, "settings");
+  const std::optional<MouseInterface> found = FindCommandInterface(context, "settings");
   if (!found) return kExitFailure;
   if (found->family == hid::DeviceFamily::MousePad) return RunPadSettings(context, *found);
   if (found->family == hid::DeviceFamily::Keyboard) return RunKeyboardSettings(context, *found);
@@ -229,12 +226,6 @@ int Outcome(MouseDeviceLogic& logic, const DeviceResult& result) {
 
 // ---- set lighting ------------------------------------------------------------
 
-
-
-
-
-
-
 int RunSetLighting(Context& context, const MouseInterface& found, const std::vector<std::string>& args) {
   const lighting::LightModeList modes =
       lighting::LoadLightModeList(devices::kMouseTypeWord, profiles::kMouseLightingIndex);
@@ -258,7 +249,7 @@ int RunSet(Context& context, const std::vector<std::string>& args) {
   std::string problem;
   const std::optional<Change> change = lighting || keyboardSetting ? std::nullopt : ParseChange(args, &problem);
   if (!lighting && !keyboardSetting && !change) return SetUsage(problem);
-  const std::optional<MouseInterface> found = FindMouseCommandInterface(context, "set");
+  const std::optional<MouseInterface> found = FindCommandInterface(context, "set");
   if (!found) return kExitFailure;
   if (found->family == hid::DeviceFamily::Keyboard) return RunKeyboardSet(context, *found, args);
   if (keyboardSetting) return SetUsage("'" + args[0] + "' is a keyboard setting; the device found is no keyboard");
@@ -307,7 +298,7 @@ int RunSet(Context& context, const std::vector<std::string>& args) {
 
 int RunBattery(Context& context, const std::vector<std::string>& args) {
   if (!args.empty()) return Usage("battery takes no arguments");
-  const std::optional<MouseInterface> found = FindMouseCommandInterface(context, "battery");
+  const std::optional<MouseInterface> found = FindCommandInterface(context, "battery");
   if (!found) return kExitFailure;
   if (found->family == hid::DeviceFamily::MousePad) return RunPadBattery(context, *found);
   if (found->family == hid::DeviceFamily::Keyboard) return RunKeyboardBattery(context, *found);

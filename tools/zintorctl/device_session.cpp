@@ -50,7 +50,7 @@ DeviceSession::~DeviceSession() {
   transport_.ReceiverChannel().Close();
 }
 
-std::optional<MouseInterface> FindMouseCommandInterface(Context& context, const char* commandName) {
+std::optional<MouseInterface> FindCommandInterface(Context& context, const char* commandName) {
   hid::DeviceDiscovery discovery(*context.backend);
   if (!discovery.DiscoverOnce(nullptr)) {
     std::fprintf(stderr, "zintorctl: %s: the HID interfaces could not be listed\n", commandName);
@@ -74,8 +74,21 @@ std::optional<MouseInterface> FindMouseCommandInterface(Context& context, const 
   return std::nullopt;
 }
 
+std::optional<MouseInterface> FindMouseCommandInterface(Context& context, const char* commandName) {
+  if (FamilyNamed(context.device).value_or(hid::DeviceFamily::Mouse) != hid::DeviceFamily::Mouse) {
+    std::fprintf(stderr, "zintorctl: %s: acts on the mouse only, not on the %s\n", commandName, context.device.c_str());
+    return std::nullopt;
+  }
+  // Only the mouse's rows are looked at, so that a mouse pad found first is passed over.
+  const std::string chosen = context.device;
+  context.device = "mouse";
+  std::optional<MouseInterface> mouse = FindCommandInterface(context, commandName);
+  context.device = chosen;
+  return mouse;
+}
+
 bool DeviceSession::Open(const char* commandName) {
-  const std::optional<MouseInterface> mouse = FindMouseCommandInterface(context_, commandName);
+  const std::optional<MouseInterface> mouse = FindCommandInterface(context_, commandName);
   if (!mouse) return false;
   hid::CHidChannel& channel = mouse->receiver ? transport_.ReceiverChannel() : transport_.CableChannel();
   if (!channel.Open(mouse->path, hid::kOpenReadWrite)) {

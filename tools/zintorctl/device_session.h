@@ -36,6 +36,9 @@ struct MouseInterface {
   bool receiver = false;
   hid::DeviceFamily family = hid::DeviceFamily::Mouse;
 };
+// The mouse's or the mouse pad's.
+std::optional<MouseInterface> FindCommandInterface(Context& context, const char* commandName);
+// The mouse's only, for the commands that only the mouse takes.
 std::optional<MouseInterface> FindMouseCommandInterface(Context& context, const char* commandName);
 
 class DeviceSession {
@@ -43,8 +46,9 @@ class DeviceSession {
   explicit DeviceSession(Context& context);
   ~DeviceSession();
 
-  // Finds the first bound command interface of the mouse and opens it; false
-  // with a message on standard error when there is none or it cannot be opened.
+  // Finds the first bound command interface of the mouse or the pad and opens
+  // it; false with a message on standard error when there is none or it
+  // cannot be opened.
   bool Open(const char* commandName);
 
   protocol::CDeviceTransport& Transport() { return transport_; }

@@ -5,6 +5,7 @@
 // the profile's document, the mouse).
 
 #include "context.h"
+#include "device_session.h"
 #include "devices/mouse_device_logic.h"
 
 namespace zintor::ctl {
@@ -15,8 +16,8 @@ class MouseSession {
 
   // False, with a message on standard error, when no mouse can be opened.
   bool Open(const char* commandName);
-  // The same for an interface already found.
-  bool Open(const char* commandName, const struct MouseInterface& mouse);
+  // The mouse on the interface a search found.
+  bool Open(const char* commandName, const MouseInterface& mouse);
   // Information, key tables, profile document and settings record.
   bool Read(const char* commandName);
 

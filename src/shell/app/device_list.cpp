@@ -139,6 +139,9 @@ bool CMainWnd::AddSelectorItem(Family family, int slotIndex, uint16_t role) {
     mouse->SetLogoZone(pageRow.logoZone);
     devices::MouseShellEvents events;
     events.noDeviceHint = [this] { UpdateNoDeviceHint(); };
+    events.openStageColour = [this](int stage) { OpenPalette(stage); };
+    events.lightingApplied = [this] { UpdateAudioRecorder(); };
+    events.profileReset = [this] { ResetColourDocuments(); };
     events.applySameMode = [this, mouse] {
       ApplySameMode(mouse->Logic().ProfileData().GetLightInfo(), lighting::kMouseLightingKind);
     };
@@ -207,6 +210,7 @@ void CMainWnd::OnSlotLost(int slot, const Slots& slotList) {
   slots_ = slotList;
   if (shutDown_ || slot < 0 || static_cast<size_t>(slot) >= slots_.size()) return;
   if (FamilyOfKind(slots_[static_cast<size_t>(slot)].kind)) DetachSlot(slot);
+  UpdateAudioRecorder();
 }
 
 CMainWnd::AttachResult CMainWnd::AttachSlot(int slot) {

@@ -110,6 +110,9 @@ void CMainWnd::Start() {
   if (started_ || shutDown_) return;
   started_ = true;
   if (bus_) bus_->Broadcast(bus::Message::LightOwner, 1, 1);
+  if (recorder_) recorder_->Start();
+  audioStyles_.LoadAudioStyles();
+  SendStyleToRecorder(audioStyles_.Styles());
   slots_.assign(hid::g_supportedInterfaces.begin(), hid::g_supportedInterfaces.end());
   AddStartupItems();
   UpdateNoDeviceHint();
@@ -138,6 +141,7 @@ void CMainWnd::Shutdown() {
   tray_.reset();
   ShowWindow(false);
   sleepWatcher_.reset();
+  if (recorder_) recorder_->Shutdown();
   if (monitor_) monitor_->Stop();
   // Every device's traffic ends here: the timers that drive it, its lighting
   // preview thread, and the channels with their notification threads. The
@@ -327,6 +331,8 @@ bool CMainWnd::OnNotify(const ui::Notification& n) {
       showMinimized();
     } else if (Is(name, "skinbtn")) {
       OpenSkinWindow();
+    } else if (Is(name, "music_setting_btn")) {
+      OpenAudioLightStyles();
     } else if (Is(name, "nodevice_ok_btn")) {
       HideToTray();
     } else if (Is(name, "device_select_prev")) {

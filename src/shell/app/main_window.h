@@ -20,9 +20,11 @@
 
 #include "hid/device_identity.h"
 #include "profiles/profile_records.h"
+#include "settings/audio_styles.h"
 #include "settings/config_store.h"
 #include "settings/language_list.h"
 #include "settings/skin_change.h"
+#include "shell/app/audio_recorder_link.h"
 #include "shell/app/device_option_ui.h"
 #include "shell/app/slot_rules.h"
 #include "shell/app/sync_device_list.h"
@@ -66,6 +68,10 @@ struct MainWindowOptions {
   // A language for this start only (zintor --lang): applied in place of the
   // stored choice and not stored. -1: the stored choice.
   int startLanguage = -1;
+  // How the audio recorder is started and found (empty: zintor-audio, and
+  // its name on the session bus).
+  std::function<bool()> launchRecorder;
+  std::function<bool()> recorderPresent;
 };
 
 // WM_LANGUAGE_CHANGED: a language was chosen (to the main window) or applied
@@ -95,7 +101,18 @@ class CMainWnd : public ui::Window, public ItemHost, public settings::ReceiverIm
   // Starts the device list and the workers ("windowinit" does it when the
   // window is first shown; a window that starts in the tray calls it). Once.
   void Start();
-  void SetMessageBus(bus::MessageBus* bus) { bus_ = bus; }
+  void SetMessageBus(bus::MessageBus* bus);
+  // A copy-data block from another program (the audio recorder's level frames).
+  void OnBusCopyData(bus::Message message, quint32 tag, const QByteArray& data);
+  // Starts or ends the audio recorder by whether any device now uses an
+  // audio-reactive lighting mode.
+  void UpdateAudioRecorder();
+  AudioRecorderLink* RecorderLink() const { return recorder_.get(); }
+  // The audio lighting styles ("AudioFile.json") and their window.
+  settings::AudioStyleStore& AudioStyles() { return audioStyles_; }
+  void SendStyleToRecorder(const settings::AUDIO_STYLES& styles);
+  // The profile reset: the palette forgets its colours, the styles are the defaults again.
+  void ResetColourDocuments();
   // Stops the workers and every device's traffic; the window stays. Safe to repeat.
   void Shutdown();
   // The tray menu's "exit": shut down and leave the event loop.
@@ -218,6 +235,8 @@ class CMainWnd : public ui::Window, public ItemHost, public settings::ReceiverIm
 
   MainWindowOptions options_;
   bus::MessageBus* bus_ = nullptr;
+  std::unique_ptr<AudioRecorderLink> recorder_;
+  settings::AudioStyleStore audioStyles_;
   Slots slots_;
   std::array<std::vector<devices::CTessarinUSBDevice*>, kFamilyCount> families_;
   std::vector<CDeviceOptionUI*> items_;

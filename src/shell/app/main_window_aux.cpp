@@ -8,9 +8,12 @@
 #include "settings/language_choice.h"
 #include "shell/app/main_window.h"
 #include "shell/dialogs/about_wnd.h"
+#include "shell/dialogs/color_select_wnd.h"
+#include "shell/dialogs/music_wnd.h"
 #include "shell/dialogs/skin_frame.h"
 #include "shell/language/interface_language.h"
 #include "shell/pages/device_page.h"
+#include "shell/pages/mouse_device_page.h"
 #include "shell/ui/ui_context.h"
 
 #ifndef ZINTOR_VERSION
@@ -70,13 +73,43 @@ void CMainWnd::OpenAbout() {
 }
 
 void CMainWnd::OpenPalette(int stage) {
-  if (AuxWindow(AuxSlot::Palette) || CurrentDevice() == nullptr) return;
-  trace::Printf("main window: the colour palette of stage %d is not offered yet", stage);
+  QPointer<ui::Window>& slot = auxWindows_[static_cast<size_t>(AuxSlot::Palette)];
+  QPointer<devices::CTessarinMouseDevice> mouse = dynamic_cast<devices::CTessarinMouseDevice*>(CurrentDevice());
+  if (slot || !mouse) return;
+  const std::vector<profiles::DPI_STAGE>& stages = mouse->Logic().Stages();
+  if (stage < 0 || static_cast<size_t>(stage) >= stages.size()) return;
+  const profiles::DPI_STAGE& current = stages[static_cast<size_t>(stage)];
+
+  dialogs::CColorSelectWnd window(Context(), this);
+  if (!window.Create()) return;
+  window.SetScale(Scale());
+  slot = &window;
+  window.SetColour(qRgb(current.red, current.green, current.blue));
+  window.EnableSevenColour(false);
+  window.CenterWindow();
+  const int result = window.ShowModal();
+  slot = nullptr;
+  // The device page may have gone while the window was open.
+  if (result != 1 || !mouse) return;
+  mouse->SetStageColour(stage, window.GetColour());
 }
 
 void CMainWnd::OpenAudioLightStyles() {
-  if (AuxWindow(AuxSlot::AudioStyles)) return;
-  trace::Line("main window: the audio lighting styles are not offered yet");
+  QPointer<ui::Window>& slot = auxWindows_[static_cast<size_t>(AuxSlot::AudioStyles)];
+  if (slot) return;
+  dialogs::MusicWnd window(Context(), this);
+  if (!window.Create()) return;
+  window.SetScale(Scale());
+  window.SetStyles(settings::ReadAudioStyles(audioStyles_.Device()));
+  slot = &window;
+  window.CenterWindow();
+  const int result = window.ShowModal();
+  slot = nullptr;
+  if (result != 1) return;
+  const settings::AUDIO_STYLES styles = window.GetStyles();
+  SendStyleToRecorder(styles);
+  audioStyles_.StoreAudioStyles(styles);
+  audioStyles_.SaveAudioStyles();
 }
 
 void CMainWnd::CloseAuxWindows() {

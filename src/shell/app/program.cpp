@@ -221,6 +221,9 @@ int RunProgram(int argc, char** argv) {
       messages->SetMessageHandler([&window](bus::Message message, quint32 wParam, qint32 lParam) {
         if (window) window->OnBusMessage(message, wParam, lParam);
       });
+      messages->SetCopyDataHandler([&window](bus::Message message, quint32 tag, const QByteArray& data) {
+        if (window) window->OnBusCopyData(message, tag, data);
+      });
     }
     const auto signalNotifier = CatchSignals([&window] { window->Exit(); });
 

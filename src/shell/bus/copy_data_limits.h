@@ -21,6 +21,7 @@ struct CopyDataLimit {
 inline constexpr CopyDataLimit kCopyDataLimits[] = {
     {Message::AudioRecorder, 1, 2000},  // 500 32-bit sound levels
     {Message::AudioRecorder, 2, 24},    // six 32-bit values for the first keyboard
+    {Message::AudioRecorder, 10, 40},   // the audio style, to the recorder
     {Message::DeviceQuery, 5, 1024},    // the device report, as a peer receives it
 };
 

@@ -142,7 +142,10 @@ class CTessarinMouseDevice::Panels : public profiles::ProfilePanelHost,
  public:
   explicit Panels(CTessarinMouseDevice& owner) : owner_(owner) {}
   void SwitchToProfile(const profiles::ProfileChoice& profile) override { owner_.SwitchToProfile(profile.uuid); }
-  void ProfileWasReset(const profiles::ProfileChoice& profile) override { owner_.SwitchToProfile(profile.uuid); }
+  void ProfileWasReset(const profiles::ProfileChoice& profile) override {
+    owner_.SwitchToProfile(profile.uuid);
+    if (owner_.shellEvents_.profileReset) owner_.shellEvents_.profileReset();
+  }
   // The panel shows the new list already; this page holds no other view of it.
   void ProfileListChanged() override {}
   bool HasDevice() const override { return owner_.logic_->IsConnected(); }
@@ -413,6 +416,7 @@ int CTessarinMouseDevice::ApplyLighting() {
   Preview().Apply(info, ZoneRecords(), SequenceOf(info.mode));
   UpdateLogoCaption();
   if (!PreviewAnimating()) ShowStillLighting();
+  if (shellEvents_.lightingApplied) shellEvents_.lightingApplied();
   return 1;
 }
 

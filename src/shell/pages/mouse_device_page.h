@@ -51,6 +51,10 @@ struct MouseShellEvents {
   std::function<void(int stage)> openStageColour;
   // "deng_same_mode": this mouse's lighting for every connected device.
   std::function<void()> applySameMode;
+  // The mouse's lighting record was applied (its mode may have changed).
+  std::function<void()> lightingApplied;
+  // A profile was reset: so are the palette's colours and the audio styles.
+  std::function<void()> profileReset;
 };
 
 class CTessarinMouseDevice : public CTessarinUSBDevice {

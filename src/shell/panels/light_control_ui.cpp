@@ -9,6 +9,7 @@
 #include "shell/ui/colour_palette.h"
 #include "shell/ui/combo.h"
 #include "shell/ui/edit.h"
+#include "shell/ui/indexed_name.h"
 #include "shell/ui/progress.h"
 
 namespace zintor::panels {
@@ -29,6 +30,7 @@ const QString kSubModeCombo = QStringLiteral("light_combo_ZZCCmodeSelect");
 const QString kCustomGroupCombo = QStringLiteral("light_combo_custommodeSelect");
 const QString kCustomBright = QStringLiteral("custom_bright_color_btn");
 const QString kCustomOff = QStringLiteral("custom_off_color_btn");
+constexpr const char* kSwatchPrefix = "color_option_";
 
 struct ColourEdit {
   QString name;
@@ -97,6 +99,10 @@ void CLightControlUI::ApplyCapabilities(int modeIndex) {
   }
   if (plan.colourPage) {
     if (auto* pages = Find<ui::TabLayout>(QtText(lighting::kColourPagesControl))) pages->SelectItem(*plan.colourPage);
+    // The audio colour page shows the audio record when it comes up.
+    if (*plan.colourPage == lighting::kAudioColourPage && FindControl(QStringLiteral("light_combo_audiomodeSelect"))) {
+      ShowAudioLightInfo(audioShown_);
+    }
   }
   if (auto* sameMode = FindControl(QtText(lighting::kSameModeControl))) {
     sameMode->SetVisible(sameModeAvailable_ && plan.sameMode);
@@ -218,6 +224,7 @@ bool CLightControlUI::OnNotify(const ui::Notification& n) {
   const QString name = n.sender->Name();
   // Nothing the panel does while showing a record is the user's change.
   if (showing_) return true;
+  if (OnAudioNotify(n)) return true;
 
   if (n.type == QLatin1String("itemselect")) {
     auto* combo = dynamic_cast<ui::Combo*>(n.sender);
@@ -285,6 +292,14 @@ bool CLightControlUI::OnNotify(const ui::Notification& n) {
     return false;
   }
   if (n.type == QLatin1String("click")) {
+    if (ui::MatchIndexed(name.toStdString(), kSwatchPrefix)) {
+      // A preset swatch sets the colour as a pick in the palette does.
+      const QRgb picked = n.sender->BkColour();
+      ChangeRecord([&](LIGHT_INFO info) -> std::optional<LIGHT_INFO> { return lighting::WithPickedColour(info, picked); });
+      SetMultiColour(false);
+      ShowColour(picked | 0xFF000000u);
+      return true;
+    }
     if (name == kCustomBright || name == kCustomOff) {
       if (listener_) listener_->FillCustomColours(name == kCustomBright);
       return true;

@@ -15,6 +15,7 @@
 
 #include <QRgb>
 #include <cstdint>
+#include <optional>
 
 #include "lighting/light_modes.h"
 #include "lighting/lighting_tables.h"
@@ -74,6 +75,18 @@ class CLightControlUI : public ui::VerticalLayout {
   int CustomGroup() const;
   void SelectCustomGroup(int index);
 
+  // ---- the audio colour page (light_control_audio.cpp) ------------------------------
+  // Shows an audio lighting record; false (with a trace) when the page lacks
+  // the audio mode combo or the preview.
+  bool ShowAudioLightInfo(const profiles::AUDIO_LIGHT_INFO& info);
+  // The record as the page shows it, from the last one shown; with
+  // `takePreview` the preview's colour becomes the target colour. Nullopt
+  // (with a trace) when the page lacks one of its controls.
+  std::optional<profiles::AUDIO_LIGHT_INFO> ReadAudioLightInfo(bool takePreview) const;
+  const profiles::AUDIO_LIGHT_INFO& AudioLightInfo() const { return audioShown_; }
+  // The colour of "audiocolor_option_" n, 0 without it.
+  QRgb GetAudioSwatchColour(int n) const;
+
  private:
   bool OnNotify(const ui::Notification& n);
   // The device's record (or the panel's last one without a listener) after
@@ -86,9 +99,15 @@ class CLightControlUI : public ui::VerticalLayout {
     return dynamic_cast<T*>(const_cast<CLightControlUI*>(this)->FindControl(name));
   }
   void CommitColourEdit(ui::Control* edit);
+  bool OnAudioNotify(const ui::Notification& n);
+  // Reads the page, applies `change`, keeps and shows the result and tells the listener.
+  template <class Change>
+  void ChangeAudioRecord(bool takePreview, Change change);
 
   LightPanelListener* listener_ = nullptr;
   profiles::LIGHT_INFO shown_;
+  // Until a device gives one: a red foreground over black, the foreground edited.
+  profiles::AUDIO_LIGHT_INFO audioShown_{0, 0, 0, 0, 0xFF, 0, 0, 0, 1};
   int kind_ = 0;
   int shownMode_ = 0;
   bool sameModeAvailable_ = false;

@@ -25,6 +25,10 @@ class LightPanelListener {
   virtual void FillCustomColours(bool bright) { (void)bright; }
   // "deng_same_mode" was clicked: the device's effect for the other devices.
   virtual void ApplySameMode() {}
+
+  // The audio lighting record as the audio colour page changed it (a
+  // keyboard keeps it in its profile; the panel keeps it either way).
+  virtual void SetAudioLightInfo(const profiles::AUDIO_LIGHT_INFO& info) { (void)info; }
 };
 
 }  // namespace zintor::panels

@@ -53,6 +53,8 @@ class Option : public Button {
   // nothing). With `raiseEvent` a change raises "selectchanged".
   void SetSelected(bool selected, bool raiseEvent = true);
   const QString& Group() const { return group_; }
+  QRgb SelectedBkColour() const { return selectedBkColour_; }
+  void SetSelectedBkColour(QRgb colour) { selectedBkColour_ = colour; update(); }
   void SetGroup(const QString& group) { group_ = group; }
 
  protected:
