@@ -68,6 +68,20 @@ std::vector<uint8_t> CommandInterfaceDescriptor() {
   return d;
 }
 
+std::vector<uint8_t> KeyboardInputDescriptor() {
+  Bytes d;
+  Keyboard(d);
+  return d;
+}
+
+std::vector<uint8_t> KeyboardCommandInterfaceDescriptor() {
+  Bytes d;
+  SystemControl(d);
+  VendorCommand(d);
+  Consumer(d);
+  return d;
+}
+
 std::vector<uint8_t> CombinedReceiverDescriptor() {
   Bytes d;
   Mouse(d);

@@ -17,6 +17,10 @@ inline constexpr uint8_t kSystemReportId = 0x05;
 std::vector<uint8_t> InputInterfaceDescriptor();
 // System control, then the vendor command collection (0xFF1C/0x92).
 std::vector<uint8_t> CommandInterfaceDescriptor();
+// The keyboard's boot keyboard interface.
+std::vector<uint8_t> KeyboardInputDescriptor();
+// The keyboard's second interface: system control, vendor command, consumer.
+std::vector<uint8_t> KeyboardCommandInterfaceDescriptor();
 // The second receiver's single interface: mouse, keyboard, system control,
 // consumer, vendor command.
 std::vector<uint8_t> CombinedReceiverDescriptor();

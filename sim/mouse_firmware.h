@@ -46,6 +46,8 @@ class MouseFirmware {
     config_.charging = charging;
   }
   bool IsSessionOpen() const { return sessionOpen_; }
+  // The key position count the information block reports.
+  void SetKeyCount(uint8_t count) { config_.keys = count; }
   // The check of the last macro and recoil block, made when the session that
   // wrote it closed (a block that fails it makes CmdClose fail).
   BlockCheck MacroBlockCheck() const { return macroCheck_; }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "sim/sim_keyboard.h"
 #include "sim/sim_mouse.h"
 #include "sim/sim_mouse_pad.h"
 
@@ -21,6 +22,9 @@ bool PadOption(const std::string& key) {
   return false;
 }
 
+constexpr const char* kKeyboardModel = "keyboard";
+constexpr const char* kKeyboardReceiverModel = "keyboard-receiver";
+
 }  // namespace
 
 std::shared_ptr<SimDevice> CreateSimDevice(const SimRequest& request, const std::string& name, std::string* error) {
@@ -29,13 +33,23 @@ std::shared_ptr<SimDevice> CreateSimDevice(const SimRequest& request, const std:
     return nullptr;
   };
   const bool pad = request.model == kPadModel;
+  const bool keyboard = request.model == kKeyboardModel || request.model == kKeyboardReceiverModel;
+  const bool keyboardReceiver = request.model == kKeyboardReceiverModel;
   MouseModel model = MouseModel::Cable;
   if (request.model == "mouse") model = MouseModel::Cable;
   else if (request.model == "mouse-receiver") model = MouseModel::Receiver;
   else if (request.model == "second-receiver") model = MouseModel::SecondReceiver;
-  else if (!pad) {
+  else if (!pad && !keyboard) {
     return fail("unknown simulated device '" + request.model +
-                "' (mouse, mouse-receiver, second-receiver, mouse-pad)");
+                "' (mouse, mouse-receiver, second-receiver, mouse-pad, keyboard, keyboard-receiver)");
+  }
+  if (keyboard) {
+    for (const auto& [key, value] : request.options) {
+      if (!PadOption(key) && !(keyboardReceiver && key == "linked")) {
+        return fail("unknown option '" + key + "' for " + request.model + " (firmware, battery, charging, state, fault" +
+                    (keyboardReceiver ? ", linked)" : ")"));
+      }
+    }
   }
   if (pad) {
     for (const auto& [key, value] : request.options) {
@@ -46,7 +60,7 @@ std::shared_ptr<SimDevice> CreateSimDevice(const SimRequest& request, const std:
   }
 
   std::string reason;
-  auto config = ParseMouseConfig(request, !pad && model != MouseModel::Cable, &reason);
+  auto config = ParseMouseConfig(request, keyboardReceiver || (!pad && !keyboard && model != MouseModel::Cable), &reason);
   if (!config) return fail(reason);
   std::shared_ptr<SimCommandDevice> device;
   if (pad) {
@@ -58,6 +72,8 @@ std::shared_ptr<SimDevice> CreateSimDevice(const SimRequest& request, const std:
     padConfig.faults = config->faults;
     config = padConfig;
     device = std::make_shared<SimMousePad>(name, *config);
+  } else if (keyboard) {
+    device = std::make_shared<SimKeyboard>(name, keyboardReceiver, *config);
   } else {
     device = std::make_shared<SimMouse>(name, model, *config);
   }

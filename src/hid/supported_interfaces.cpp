@@ -10,6 +10,8 @@ constexpr uint16_t kMouse = kMouseProductId;
 constexpr uint16_t kReceiver = kMouseReceiverProductId;
 constexpr uint16_t kSecond = kSecondReceiverProductId;
 constexpr uint16_t kPad = kMousePadProductId;
+constexpr uint16_t kKeyboard = kKeyboardProductId;
+constexpr uint16_t kKeyboardReceiver = kKeyboardReceiverProductId;
 constexpr uint16_t kCmdPage = 0xFF1C, kCmdUsage = 0x92;
 constexpr uint16_t kConsumerPage = 0x0C, kConsumerUsage = 0x01;
 
@@ -36,10 +38,14 @@ constexpr DEVICE_IDENTITY Row(const InterfaceRow& r) {
 // Rows with zero identifiers never match an interface: they keep the slots of
 // models this build does not recognise.
 const std::array<DEVICE_IDENTITY, kSupportedInterfaceCount> g_supportedInterfaces = {
-    Row({.interfaceNumber = 1, .collection = 2, .kind = kKindKeyboard, .role = kRoleCommand, .partner = 2}),
-    Row({.interfaceNumber = 1, .collection = 3, .kind = kKindKeyboard, .role = kRoleNotification, .partner = 3}),
-    Row({.interfaceNumber = 1, .collection = 2, .kind = kKindKeyboardReceiver, .role = kRoleCommand, .partner = 0}),
-    Row({.interfaceNumber = 1, .collection = 3, .kind = kKindKeyboardReceiver, .role = kRoleNotification,
+    Row({.vendorId = kVendor, .productId = kKeyboard,
+        .interfaceNumber = 1, .collection = 2, .kind = kKindKeyboard, .role = kRoleCommand, .partner = 2}),
+    Row({.vendorId = kVendor, .productId = kKeyboard,
+        .interfaceNumber = 1, .collection = 3, .kind = kKindKeyboard, .role = kRoleNotification, .partner = 3}),
+    Row({.vendorId = kVendor, .productId = kKeyboardReceiver,
+        .interfaceNumber = 1, .collection = 2, .kind = kKindKeyboardReceiver, .role = kRoleCommand, .partner = 0}),
+    Row({.vendorId = kVendor, .productId = kKeyboardReceiver,
+        .interfaceNumber = 1, .collection = 3, .kind = kKindKeyboardReceiver, .role = kRoleNotification,
         .partner = 1}),
     Row({.vendorId = kVendor, .productId = kMouse,
         .interfaceNumber = 1, .collection = 2, .kind = kKindMouse, .role = kRoleCommand, .partner = 6}),

@@ -18,6 +18,7 @@
 #include "commands.h"
 #include "battery_report.h"
 #include "device_session.h"
+#include "keyboard_commands.h"
 #include "lighting_arguments.h"
 #include "mouse_session.h"
 #include "pad_commands.h"
@@ -103,6 +104,7 @@ int RunSettings(Context& context, const std::vector<std::string>& args) {
   const std::optional<MouseInterface> found = FindCommandInterface(context, "settings");
   if (!found) return kExitFailure;
   if (found->family == hid::DeviceFamily::MousePad) return RunPadSettings(context, *found);
+  if (found->family == hid::DeviceFamily::Keyboard) return RunKeyboardSettings(context, *found);
   MouseSession session(context);
   if (!session.Open("settings", *found) || !session.Read("settings")) return kExitFailure;
   PrintSettings(session.Logic(), context.json);
@@ -115,7 +117,8 @@ constexpr const char* kSetUsage =
     "           (a DPI is taken as the page takes it: within 50-26000, raised to a multiple of 50)\n"
     "       set lighting MODE [--brightness 0-4] [--speed 0-4] [--colour RRGGBB] [--multicolour 0|1]\n"
     "           [--direction 0|1]   (MODE: a mode's number or name)\n"
-    "       (the mouse pad takes only set lighting)";
+    "       (the mouse pad takes only set lighting)\n"
+    "       set polling-rate 0-4 | win-lock 0|1 | w-flag 0|1 | six-key 0|1   (the keyboard, with set lighting)";
 
 // One change, checked before the mouse is touched where the value alone
 // tells that it is wrong.
@@ -242,11 +245,14 @@ int RunSetLighting(Context& context, const MouseInterface& found, const std::vec
 
 int RunSet(Context& context, const std::vector<std::string>& args) {
   const bool lighting = !args.empty() && args[0] == "lighting";
+  const bool keyboardSetting = !args.empty() && IsKeyboardSetting(args[0]);
   std::string problem;
-  const std::optional<Change> change = lighting ? std::nullopt : ParseChange(args, &problem);
-  if (!lighting && !change) return SetUsage(problem);
+  const std::optional<Change> change = lighting || keyboardSetting ? std::nullopt : ParseChange(args, &problem);
+  if (!lighting && !keyboardSetting && !change) return SetUsage(problem);
   const std::optional<MouseInterface> found = FindCommandInterface(context, "set");
   if (!found) return kExitFailure;
+  if (found->family == hid::DeviceFamily::Keyboard) return RunKeyboardSet(context, *found, args);
+  if (keyboardSetting) return SetUsage("'" + args[0] + "' is a keyboard setting; the device found is no keyboard");
   if (found->family == hid::DeviceFamily::MousePad) {
     if (!lighting) return SetUsage("the mouse pad has no setting '" + args[0] + "'; it takes set lighting");
     return RunPadSetLighting(context, *found, args);
@@ -295,6 +301,7 @@ int RunBattery(Context& context, const std::vector<std::string>& args) {
   const std::optional<MouseInterface> found = FindCommandInterface(context, "battery");
   if (!found) return kExitFailure;
   if (found->family == hid::DeviceFamily::MousePad) return RunPadBattery(context, *found);
+  if (found->family == hid::DeviceFamily::Keyboard) return RunKeyboardBattery(context, *found);
   MouseSession session(context);
   if (!session.Open("battery", *found)) return kExitFailure;
   MouseDeviceLogic& logic = session.Logic();
@@ -314,16 +321,18 @@ int RunBattery(Context& context, const std::vector<std::string>& args) {
 }  // namespace
 
 const CommandRegistration kSettingsCommand{
-    {"settings", "settings              the active profile's settings record of the mouse or the mouse pad, decoded",
+    {"settings", "settings              the active profile's settings record of the mouse, the mouse pad or the keyboard,\n"
+                 "                      decoded",
      RunSettings}};
 
 const CommandRegistration kSetCommand{
     {"set", "set SETTING VALUE...  change a mouse setting as the page does: dpi, stage-enabled, active-stage,\n"
             "                      stage-colour, rate, lift-off, angle-snap, sleep, deep-sleep, lighting\n"
-            "                      (the mouse pad: lighting)",
+            "                      (the mouse pad: lighting; the keyboard: lighting, polling-rate, win-lock,\n"
+            "                      w-flag, six-key)",
      RunSet}};
 
 const CommandRegistration kBatteryCommand{
-    {"battery", "battery               the battery level and charge state of the mouse or the mouse pad", RunBattery}};
+    {"battery", "battery               the battery level and charge state of the mouse, the mouse pad or the keyboard", RunBattery}};
 
 }  // namespace zintor::ctl

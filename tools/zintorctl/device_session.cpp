@@ -14,9 +14,10 @@ struct DeviceName {
   const char* name;
   hid::DeviceFamily family;
 };
-constexpr std::array<DeviceName, 2> kDeviceNames = {{
+constexpr std::array<DeviceName, 3> kDeviceNames = {{
     {"mouse", hid::DeviceFamily::Mouse},
     {"mouse-pad", hid::DeviceFamily::MousePad},
+    {"keyboard", hid::DeviceFamily::Keyboard},
 }};
 
 std::optional<hid::DeviceFamily> FamilyNamed(const std::string& name) {
@@ -34,7 +35,7 @@ bool InFamily(const hid::DEVICE_IDENTITY& slot, hid::DeviceFamily family) {
 }  // namespace
 
 bool IsDeviceName(const std::string& name) { return FamilyNamed(name).has_value(); }
-const char* DeviceNames() { return "mouse, mouse-pad"; }
+const char* DeviceNames() { return "mouse, mouse-pad, keyboard"; }
 
 std::string ExchangeResult::Describe() const {
   if (linkLost) return "the mouse behind the receiver does not answer (link check failed)";
@@ -60,13 +61,14 @@ std::optional<MouseInterface> FindCommandInterface(Context& context, const char*
     if (wanted && *wanted != device.family) continue;
     for (const hid::DEVICE_IDENTITY& slot : discovery.Slots()) {
       if (slot.connected != 1 || slot.role != hid::kRoleCommand || !InFamily(slot, device.family)) continue;
-      return MouseInterface{slot.path, slot.kind == hid::kKindMouseReceiver, device.family};
+      const bool receiver = slot.kind == hid::kKindMouseReceiver || slot.kind == hid::kKindKeyboardReceiver;
+      return MouseInterface{slot.path, receiver, device.family};
     }
   }
   if (commandName == nullptr) {
     // A quiet lookup: the device is welcome, not needed.
   } else if (context.device.empty()) {
-    std::fprintf(stderr, "zintorctl: %s: no mouse or mouse pad found (try --sim mouse)\n", commandName);
+    std::fprintf(stderr, "zintorctl: %s: no mouse, mouse pad or keyboard found (try --sim mouse)\n", commandName);
   } else {
     std::fprintf(stderr, "zintorctl: %s: no %s found (try --sim %s)\n", commandName, context.device.c_str(),
                  context.device.c_str());
@@ -76,7 +78,9 @@ std::optional<MouseInterface> FindCommandInterface(Context& context, const char*
 
 std::optional<MouseInterface> FindMouseCommandInterface(Context& context, const char* commandName) {
   if (FamilyNamed(context.device).value_or(hid::DeviceFamily::Mouse) != hid::DeviceFamily::Mouse) {
-    if (commandName != nullptr) std::fprintf(stderr, "zintorctl: %s: acts on the mouse only, not on the %s\n", commandName, context.device.c_str());
+    if (commandName != nullptr) {
+      std::fprintf(stderr, "zintorctl: %s: acts on the mouse only, not on the %s\n", commandName, context.device.c_str());
+    }
     return std::nullopt;
   }
   // Only the mouse's rows are looked at, so that a mouse pad found first is passed over.

@@ -10,10 +10,11 @@ namespace {
 
 constexpr std::array kGlobalOptions = {
     GlobalOption{"--sim", "NAME[:k=v,...]",
-                 "plug in a simulated device (mouse, mouse-receiver, second-receiver, mouse-pad)",
-                 "mouse mouse-receiver second-receiver mouse-pad"},
-    GlobalOption{"--device", "NAME", "the device that settings, set and battery act on (mouse, mouse-pad); "
-                 "by default the first found, the mouse first", "mouse mouse-pad"},
+                 "plug in a simulated device (mouse, mouse-receiver, second-receiver, mouse-pad, keyboard, "
+                 "keyboard-receiver)",
+                 "mouse mouse-receiver second-receiver mouse-pad keyboard keyboard-receiver"},
+    GlobalOption{"--device", "NAME", "the device that settings, set and battery act on (mouse, mouse-pad, keyboard); "
+                 "by default the first found, the mouse first", "mouse mouse-pad keyboard"},
     GlobalOption{"--only-sim", "", "ignore real hidraw devices", ""},
     GlobalOption{"--trace", "", "write the diagnostic trace to standard error", ""},
     GlobalOption{"--json", "", "print results as JSON", ""},
