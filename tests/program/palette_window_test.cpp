@@ -56,9 +56,10 @@ TEST_F(MainWindowTest, AStageColourDotOpensThePaletteAndTheChosenColourReachesTh
   EXPECT_FALSE(sevenColourOffered);
   EXPECT_EQ(window->AuxWindow(app::CMainWnd::AuxSlot::Palette), nullptr);
   EXPECT_EQ(dot->BkColour(), 0xFF00FF00u);
+  // The mouse's worker writes the colour; the logic is looked at once it is done.
+  ASSERT_TRUE(RunUntil([&] { return StageOnMouse(*simMouse, 2).green == 0xFF && Ready(Mouse()); }));
   const profiles::DPI_STAGE& inProfile = Mouse()->Logic().Stages()[2];
   EXPECT_EQ((std::array{inProfile.red, inProfile.green, inProfile.blue}), (std::array<uint8_t, 3>{0, 0xFF, 0}));
-  ASSERT_TRUE(RunUntil([&] { return StageOnMouse(*simMouse, 2).green == 0xFF; }));
   const profiles::DPI_STAGE onMouse = StageOnMouse(*simMouse, 2);
   EXPECT_EQ((std::array{onMouse.red, onMouse.green, onMouse.blue}), (std::array<uint8_t, 3>{0, 0xFF, 0}));
 }
