@@ -186,6 +186,7 @@ TEST_F(HeadsetEqualiser, ACurveStartsTheChainInFrontOfTheHeadsetsOutput) {
   EXPECT_EQ(chain.gains, Curve(3));
   const EqualiserReport report = audio_->Equaliser();
   EXPECT_TRUE(report.applied) << report.why;
+  EXPECT_TRUE(audio_->Applied(Endpoint::Playback, kFeatureEqualiser));
 }
 
 TEST_F(HeadsetEqualiser, ChangesReachTheSameChainInPlace) {
@@ -272,6 +273,7 @@ TEST_F(HeadsetEqualiser, WhereTheCurveCannotReachTheSoundItIsKeptAndTheReasonGiv
     const EqualiserReport report = audio_->Equaliser();
     EXPECT_FALSE(report.applied);
     EXPECT_EQ(report.why, c.why);
+    EXPECT_FALSE(audio_->Applied(Endpoint::Playback, kFeatureEqualiser));
     EXPECT_EQ(audio_->ReadAudioProperty(Endpoint::Playback, L"EQ_Slider1"), L"10");
     if (server_) {
       EXPECT_FALSE(DumpChain().inputId);
