@@ -13,7 +13,8 @@ namespace zintor::headset::conflib {
 namespace {
 
 TEST(HeadsetOutput, IsFoundByTheUsbIdentifierOfTheSinkOrItsDevice) {
-  const OutputChoice headset{0x1209, 0x0005, {}};
+  const OutputChoice headset{0x1209, 0x0005, {}, {}};
+  const OutputChoice onCard2{0x1209, 0x0005, 2, {}};
   struct Case {
     const char* what;
     PropertyMap node;
@@ -31,16 +32,25 @@ TEST(HeadsetOutput, IsFoundByTheUsbIdentifierOfTheSinkOrItsDevice) {
        {{"device.product.id", "0x0005"}}, headset, false},
       {"no identifier", {{"node.name", "speakers"}}, {}, headset, false},
       {"garbage", {{"device.vendor.id", "0x12zz"}, {"device.product.id", "0x0005"}}, {}, headset, false},
-      {"named sink", {{"node.name", "my_sink"}}, {}, {0x1209, 0x0005, "my_sink"}, true},
+      {"its card's number", {{"node.name", "alsa_output.usb"}}, {{"api.alsa.card", "2"}}, onCard2, true},
+      {"another card's number", {{"api.alsa.card", "1"}}, {}, onCard2, false},
+      {"a card number while no card was found", {{"api.alsa.card", "2"}}, {}, headset, false},
+      {"named sink", {{"node.name", "my_sink"}}, {}, {0x1209, 0x0005, {}, "my_sink"}, true},
       {"a name replaces the search",
        {{"node.name", "other"}, {"device.vendor.id", "0x1209"}, {"device.product.id", "0x0005"}},
        {},
-       {0x1209, 0x0005, "my_sink"},
+       {0x1209, 0x0005, {}, "my_sink"},
        false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsHeadsetOutput(c.node, c.device, c.choice), c.expected) << c.what;
   }
+}
+
+TEST(HeadsetOutput, TheCardNumberComesFromTheCardsControlDevice) {
+  EXPECT_EQ(HeadsetOutputChoice(1, 2, "hw:3").alsaCard, 3u);
+  EXPECT_EQ(HeadsetOutputChoice(1, 2, "zintor_headset").alsaCard, std::nullopt);
+  EXPECT_EQ(HeadsetOutputChoice(1, 2, std::nullopt).alsaCard, std::nullopt);
 }
 
 TEST(HeadsetOutput, UsbIdentifierTexts) {

@@ -32,8 +32,10 @@ std::optional<int> SliderBand(const std::wstring& property) {
 
 EqualiserChain& Chain(LibraryState& state) {
   if (!state.chain) {
+    constexpr unsigned kVendor = zintor::hid::kVendorOpenSource;
+    constexpr unsigned kProduct = zintor::hid::kHeadsetProductId;
     state.chain = std::make_unique<EqualiserChain>(
-        HeadsetOutputChoice(zintor::hid::kVendorOpenSource, zintor::hid::kHeadsetProductId));
+        HeadsetOutputChoice(kVendor, kProduct, FindHeadsetCard(kVendor, kProduct)));
   }
   return *state.chain;
 }

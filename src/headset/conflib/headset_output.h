@@ -1,7 +1,8 @@
 #pragma once
 // Which of the sound server's sinks is the headset's output: the one whose
 // own properties, or those of its device, carry the headset's USB
-// identifier, or the sink named by ZINTOR_HEADSET_SINK.
+// identifier or its ALSA card's number, or the sink named by
+// ZINTOR_HEADSET_SINK.
 
 #include <map>
 #include <optional>
@@ -15,11 +16,13 @@ using PropertyMap = std::map<std::string, std::string, std::less<>>;
 struct OutputChoice {
   unsigned vendorId = 0;
   unsigned productId = 0;
-  std::string chosenName;  // when set, only the sink of this node name
+  std::optional<unsigned> alsaCard;  // the card found by its USB identifier
+  std::string chosenName;            // when set, only the sink of this node name
 };
 
-// The headset's identifier, and ZINTOR_HEADSET_SINK from the environment.
-OutputChoice HeadsetOutputChoice(unsigned vendorId, unsigned productId);
+// The headset's identifier, the number of its ALSA control device `cardCtl`
+// ("hw:2"; none for a named device), and ZINTOR_HEADSET_SINK.
+OutputChoice HeadsetOutputChoice(unsigned vendorId, unsigned productId, const std::optional<std::string>& cardCtl);
 
 // A "device.vendor.id" or "device.product.id" value: "0x1209" or decimal.
 std::optional<unsigned> ParseUsbIdProperty(std::string_view text);
