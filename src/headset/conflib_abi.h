@@ -69,6 +69,7 @@ inline constexpr int32_t kEqNoSoundServer = 2;    // no PipeWire to connect to
 inline constexpr int32_t kEqNoHeadsetOutput = 3;  // PipeWire has no output of the headset
 inline constexpr int32_t kEqNotRunning = 4;       // no chain runs and this process starts none
 inline constexpr int32_t kEqChainFailed = 5;      // the sound server refused the chain
+inline constexpr int32_t kEqServerStuck = 6;      // PipeWire let a request go unanswered
 
 extern "C" {
 using ConfLibInitFn = int (*)();

@@ -249,6 +249,8 @@ EqualiserReport HeadsetAudio::Equaliser() {
       return {false, "no equaliser is running (zintor runs it while it shows the headset)"};
     case kEqChainFailed:
       return {false, "PipeWire refused the equaliser's filter chain"};
+    case kEqServerStuck:
+      return {false, "PipeWire does not answer"};
     default:
       return {false, "the audio library reports an unknown equaliser state"};
   }

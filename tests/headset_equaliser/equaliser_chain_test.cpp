@@ -300,5 +300,22 @@ TEST_F(HeadsetEqualiser, AServerThatGoesAwayIsReportedAndComesBackToAChain) {
   EXPECT_TRUE(audio_->Equaliser().applied);
 }
 
+TEST_F(HeadsetEqualiser, AServerThatDoesNotAnswerCostsOneWaitAndIsReported) {
+  StartServer({kHeadsetOutput});
+  StartProgram();
+  logic_->SelectEq(3);
+  ASSERT_TRUE(DumpChain().inputId);
+
+  server_->Pause();
+  // Eleven writes: the first waits for its answer in vain, the others are
+  // not sent to a server that lately did not answer.
+  logic_->SelectEq(11);
+  const EqualiserReport report = audio_->Equaliser();
+  server_->Resume();
+  EXPECT_FALSE(report.applied);
+  EXPECT_EQ(report.why, "PipeWire does not answer");
+  EXPECT_EQ(audio_->ReadAudioProperty(Endpoint::Playback, L"EQ_Slider1"), L"18");
+}
+
 }  // namespace
 }  // namespace zintor::headset

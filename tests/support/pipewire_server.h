@@ -83,9 +83,14 @@ class PrivatePipeWire {
   PrivatePipeWire(const PrivatePipeWire&) = delete;
   PrivatePipeWire& operator=(const PrivatePipeWire&) = delete;
 
+  // Holds the server still, for a test of one that does not answer.
+  void Pause() { Signal(SIGSTOP); }
+  void Resume() { Signal(SIGCONT); }
+
   // Ends the server now, for a test of one that goes away.
   void Stop() {
     if (pid_ == 0) return;
+    kill(pid_, SIGCONT);
     kill(pid_, SIGTERM);
     int status = 0;
     waitpid(pid_, &status, 0);
@@ -98,6 +103,10 @@ class PrivatePipeWire {
   std::string Log() const { return ReadFile(log_); }
 
  private:
+  void Signal(int signal) {
+    if (pid_ != 0) kill(pid_, signal);
+  }
+
   static std::string Config(const std::vector<Sink>& sinks) {
     std::string objects;
     for (const Sink& sink : sinks) {

@@ -81,6 +81,9 @@ struct EqualiserChain::Impl {
   ~Impl();
 
   bool Usable() const { return loop != nullptr && context != nullptr; }
+  bool Resting() const { return std::chrono::steady_clock::now() < restUntil; }
+  // Why the server cannot be reached.
+  int32_t Unreachable() const { return Resting() ? kEqServerStuck : kEqNoSoundServer; }
   bool Connect();
   void Disconnect();
   bool RoundTrip();
@@ -366,7 +369,7 @@ int32_t EqualiserChain::Impl::Start(const BandGains& gains) {
   while (!ChainNodeId()) {
     if (lost || !WaitUntil(deadline)) {
       EndModule();
-      return lost ? kEqNoSoundServer : kEqChainFailed;
+      return lost ? Unreachable() : kEqChainFailed;
     }
   }
   return kEqApplied;
@@ -379,7 +382,7 @@ EqualiserChain::~EqualiserChain() = default;
 int32_t EqualiserChain::Apply(const BandGains& gains, bool mayStart) {
   if (!impl_->Usable()) return kEqNoSoundServer;
   LoopLock lock(impl_->loop);
-  if (!impl_->Connect()) return kEqNoSoundServer;
+  if (!impl_->Connect()) return impl_->Unreachable();
   if (!impl_->ChainNodeId()) {
     if (!mayStart) return kEqNotRunning;
     return impl_->Start(gains);
@@ -390,7 +393,7 @@ int32_t EqualiserChain::Apply(const BandGains& gains, bool mayStart) {
   if (node == nullptr || props == nullptr) return kEqChainFailed;
   pw_node_set_param(reinterpret_cast<pw_node*>(node), SPA_PARAM_Props, 0, props);
   // The server has the change once it answers; a server gone meanwhile is told.
-  return impl_->RoundTrip() ? kEqApplied : kEqNoSoundServer;
+  return impl_->RoundTrip() ? kEqApplied : impl_->Unreachable();
 }
 
 std::optional<FoundGains> EqualiserChain::RunningGains() {
@@ -416,6 +419,7 @@ EqualiserChain::Outlook EqualiserChain::Look() {
   if (!impl_->Usable()) return outlook;
   LoopLock lock(impl_->loop);
   outlook.serverUp = impl_->Connect() && impl_->RoundTrip();
+  outlook.serverStuck = !outlook.serverUp && impl_->Resting();
   if (!outlook.serverUp) return outlook;
   outlook.chainRunning = impl_->ChainNodeId().has_value();
   if (!outlook.chainRunning) outlook.headsetOutput = impl_->FindHeadsetOutput().has_value();

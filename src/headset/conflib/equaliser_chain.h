@@ -32,6 +32,7 @@ class EqualiserChain {
 
   struct Outlook {
     bool serverUp = false;
+    bool serverStuck = false;  // it let a request go unanswered lately
     bool chainRunning = false;
     bool headsetOutput = false;  // looked for only while no chain runs
   };

@@ -66,7 +66,7 @@ void LearnRunningGains(LibraryState& state) {
 
 int32_t CurrentState(LibraryState& state) {
   const EqualiserChain::Outlook outlook = Chain(state).Look();
-  if (!outlook.serverUp) return kEqNoSoundServer;
+  if (!outlook.serverUp) return outlook.serverStuck ? kEqServerStuck : kEqNoSoundServer;
   if (outlook.chainRunning) return state.equaliser.enabled == false ? kEqSwitchedOff : kEqApplied;
   if (state.equaliser.lastState == kEqChainFailed) return kEqChainFailed;
   return outlook.headsetOutput ? kEqNotRunning : kEqNoHeadsetOutput;
