@@ -46,8 +46,6 @@ constexpr const char* kLightControlButton = "control_light_status";
 constexpr const char* kLightingControlledText = "控制灯光";
 constexpr const char* kLightingNotControlledText = "不控制灯光";
 
-bool Is(const QString& name, const char* wanted) { return ui::SameName(name.toStdString(), wanted); }
-
 }  // namespace
 
 CMainWnd::CMainWnd(ui::UiContext& context, MainWindowOptions options)
