@@ -192,7 +192,7 @@ TEST(DiscoveryRules, LookupTables) {
   EXPECT_EQ(FindRowByKind(kVendorOpenSource, kMouseReceiverProductId, kKindMouseReceiver, kRoleNotification), 7);
   EXPECT_EQ(FindRowByKind(kVendorOpenSource, kMouseProductId, kKindMouseReceiver, kRoleCommand), -1);
   EXPECT_EQ(FindPresentationRow(kVendorOpenSource, kMouseProductId, kKindMouse, kRoleCommand), 0);
-  EXPECT_EQ(FindPresentationRow(0, 0, kKindKeyboard, kRoleCommand), 2);
+  EXPECT_EQ(FindPresentationRow(kVendorOpenSource, kKeyboardProductId, kKindKeyboard, kRoleCommand), 2);
   EXPECT_STREQ(g_devicePageTable[1].pageLayout, "XML\\DeviceXml\\mousedevice1.xml");
   // Every row has its partner pointing back at it.
   for (size_t i = 0; i < g_supportedInterfaces.size(); ++i) {
