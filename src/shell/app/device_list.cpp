@@ -86,7 +86,7 @@ devices::CTessarinUSBDevice* CMainWnd::DeviceOfIdentity(Family family, const hid
 // The same for every page, whatever its kind.
 devices::ShellEvents CMainWnd::ShellEventsForPages() {
   devices::ShellEvents events;
-  events.noDeviceHint = [this] { UpdateNoDeviceHint(); };
+  events.noDeviceHint = [this] { OnNoDeviceHint(); };
   events.openStageColour = [this](int stage) { OpenPalette(stage); };
   events.lightingApplied = [this] { UpdateAudioRecorder(); };
   events.profileReset = [this] { ResetColourDocuments(); };
