@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Measures the tray program on the simulated mouse, drawing offscreen:
+# Measures the tray program on the simulated mouse, drawing on an X server
+# as a user's desktop does (a private Xvfb through xvfb-run; without it,
+# offscreen, which paints differently, and says so):
 #   1. start-up to the first device page with the mouse's values (from the
 #      launch, and as the program counts it from its own start);
 #   2. resident memory once started;
@@ -13,6 +15,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
+# On a private X server unless one was chosen already.
+if [[ -z "${ZINTOR_BENCH_DISPLAY_READY:-}" ]] && command -v xvfb-run >/dev/null; then
+  export ZINTOR_BENCH_DISPLAY_READY=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
 binary=${1:-build/default/tools/zintor/zintor}
 sample_seconds=${2:-10}
 [[ -x "$binary" ]] || { echo "no program at $binary (build the default preset first)" >&2; exit 1; }
@@ -20,7 +28,13 @@ sample_seconds=${2:-10}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work"
-export QT_QPA_PLATFORM=offscreen
+if [[ -n "${DISPLAY:-}" ]]; then
+  export QT_QPA_PLATFORM=xcb
+  echo "drawing on the X server $DISPLAY"
+else
+  export QT_QPA_PLATFORM=offscreen
+  echo "drawing offscreen (no X server: xvfb-run is missing); paint costs differ from a desktop's"
+fi
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"  # no session bus: the lock file keeps the instance
 chmod 700 "$work"
 ticks_per_second=$(getconf CLK_TCK)

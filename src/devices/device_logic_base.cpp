@@ -2,11 +2,12 @@
 
 namespace zintor::devices {
 
-std::string DeviceResult::Describe() const {
-  if (!notSaved.empty()) return "nothing was sent to the mouse: the profile could not be saved: " + notSaved;
-  if (notConnected) return "the mouse is not connected";
-  if (linkLost) return "the mouse behind the receiver does not answer (link check failed)";
-  if (refused) return "refused: the mouse's information block has not been read";
+std::string DeviceResult::Describe(std::string_view noun) const {
+  const std::string the = "the " + std::string(noun);
+  if (!notSaved.empty()) return "nothing was sent to " + the + ": the profile could not be saved: " + notSaved;
+  if (notConnected) return the + " is not connected";
+  if (linkLost) return the + " behind the receiver does not answer (link check failed)";
+  if (refused) return "refused: " + the + "'s information block has not been read";
   return std::string(protocol::ResultMeaning(result)) + " (result " + std::to_string(result) + ")";
 }
 

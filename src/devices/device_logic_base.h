@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "devices/notification_channels.h"
 #include "hid/device_models.h"
@@ -37,7 +38,8 @@ struct DeviceResult {
   bool Ok() const {
     return result == protocol::kResultSuccess && !linkLost && !notConnected && !refused && notSaved.empty();
   }
-  std::string Describe() const;
+  // `noun` names the device ("mouse", "keyboard"; DeviceLogicBase::Noun).
+  std::string Describe(std::string_view noun = "device") const;
 };
 
 // The 6-byte battery block: level in percent, charge state, and whether the
@@ -82,6 +84,8 @@ class DeviceLogicBase {
   // The model on the channel in use, from the model table; nullptr before
   // an attach or for identifiers the table does not know.
   const hid::DeviceModel* Model() const { return model_; }
+  // What people call the device, for messages.
+  const char* Noun() const { return hid::FamilyNoun(family_); }
 
   // ---- battery and link ------------------------------------------------------
   // The battery block, also handed to the listener; nothing when the device

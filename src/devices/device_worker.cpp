@@ -96,6 +96,11 @@ bool DeviceWorker::Busy() const {
   return !queue_.empty();
 }
 
+bool DeviceWorker::HoldsLogic() const {
+  std::lock_guard guard(lock_);
+  return !queue_.empty() && queue_.front()->prepared;
+}
+
 void DeviceWorker::Deliver(Step call) {
   if (OnWorker()) {
     std::lock_guard guard(lock_);
@@ -105,6 +110,11 @@ void DeviceWorker::Deliver(Step call) {
     }
   }
   call();
+}
+
+bool DeviceWorker::Sleep(std::chrono::milliseconds period) {
+  std::unique_lock guard(lock_);
+  return !wake_.wait_for(guard, period, [this] { return stopping_; });
 }
 
 void DeviceWorker::Stop() {

@@ -68,11 +68,18 @@ class DeviceWorker {
   bool RunUntilIdle(std::chrono::milliseconds limit);
   // A piece queued, its job running, or its done not yet run.
   bool Busy() const;
+  // Whether the logic is the worker's now: a piece's job is due, running, or
+  // has run and its done not yet. Not while the owner runs a done (the next
+  // job starts after it) or a prepare, though more pieces may be queued.
+  bool HoldsLogic() const;
 
   // ---- any thread ------------------------------------------------------------------
   // From a job: `call` runs on the owner's thread before the job's done.
   // From any other thread it runs at once.
   void Deliver(Step call);
+  // From a job: waits `period` (a pause the device needs), or less when the
+  // worker is being stopped; false then, and the job should end.
+  bool Sleep(std::chrono::milliseconds period);
   // Whether the calling thread is the worker.
   bool OnWorker() const { return std::this_thread::get_id() == workerId_; }
   // The worker whose job the calling thread runs; nullptr on any other thread.

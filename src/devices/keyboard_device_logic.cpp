@@ -183,7 +183,7 @@ DeviceResult KeyboardDeviceLogic::WriteSettings(int profile, uint8_t firstByte) 
     out[keyboard_image::kActiveProfile] = before[0];
   }
   const DeviceResult written = WriteRecord(KeyboardBlockAddress(profile), out);
-  if (!written.Ok()) trace::Printf("keyboard block write failed (%s)", written.Describe().c_str());
+  if (!written.Ok()) trace::Printf("keyboard block write failed (%s)", written.Describe(Noun()).c_str());
   return written;
 }
 

@@ -261,7 +261,7 @@ DeviceResult MouseDeviceLogic::WriteSettings(int profile, uint8_t firstByte) {
   // A failure part-way leaves a torn record on the mouse: it is written once
   // more whole, and when that fails too, what the mouse holds is read back so
   // that nothing shows settings the mouse does not have.
-  trace::Printf("settings record write failed (%s); writing it once more", written.Describe().c_str());
+  trace::Printf("settings record write failed (%s); writing it once more", written.Describe(Noun()).c_str());
   if (const DeviceResult again = WriteRecord(address, out); again.Ok()) return again;
   DeviceResult failed = written;
   failed.readBack = ReadSettings().Ok();

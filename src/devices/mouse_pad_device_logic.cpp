@@ -116,7 +116,7 @@ DeviceResult MousePadDeviceLogic::WriteSettings(int profile) {
   }
   const PadRecord out = PadRecordOfImage(settingsImage_, modeCodes_);
   const DeviceResult written = WriteRecord(PadRecordAddress(profile), out);
-  if (!written.Ok()) trace::Printf("pad record write failed (%s)", written.Describe().c_str());
+  if (!written.Ok()) trace::Printf("pad record write failed (%s)", written.Describe(Noun()).c_str());
   return written;
 }
 

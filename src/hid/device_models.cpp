@@ -96,4 +96,10 @@ bool IsReceiver(const DeviceModel& model) {
   return model.kind == kKindMouseReceiver || model.kind == kKindKeyboardReceiver;
 }
 
+const char* FamilyNoun(DeviceFamily family) {
+  static constexpr std::array<const char*, 4> kNouns = {"mouse", "keyboard", "mouse pad", "headset"};
+  const auto index = static_cast<size_t>(family);
+  return index < kNouns.size() ? kNouns[index] : "device";
+}
+
 }  // namespace zintor::hid

@@ -57,4 +57,7 @@ const DeviceModel* FindDeviceModel(uint16_t vendorId, uint16_t productId);
 // Whether the model is reached through a receiver.
 bool IsReceiver(const DeviceModel& model);
 
+// What people call a device of the family: "mouse", "keyboard", "mouse pad", "headset".
+const char* FamilyNoun(DeviceFamily family);
+
 }  // namespace zintor::hid

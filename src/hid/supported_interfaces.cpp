@@ -146,7 +146,9 @@ const std::array<DevicePageRow, kPresentationRowCount> g_devicePageTable = {{
      .batteryShown = false,
      .logoZone = -1,
      .pageLayout = "XML\\DeviceXml\\mousepaddevice.xml",
-     .lightingSettingsFile = "numra_light"},
+     .lightingSettingsFile = "numra_light",
+     // Lighting only: no buttons, macros, performance or settings.
+     .functionPages = FunctionPageBit(1) | FunctionPageBit(9)},
     {.lightingZones = 13,
      .keys = 0,
      .batteryShown = false,

@@ -26,6 +26,11 @@ struct DeviceOptionRow {
 };
 
 // Table B.
+// The main window's function pages (1 lighting, 2 keys, 3 macros, 4 system,
+// 8 performance, 9 about, …) as bits of a set.
+constexpr uint32_t FunctionPageBit(int page) { return page >= 0 && page < 32 ? uint32_t{1} << page : 0; }
+inline constexpr uint32_t kEveryFunctionPage = 0xFFFFFFFF;
+
 struct DevicePageRow {
   int lightingZones;
   int keys;
@@ -33,6 +38,9 @@ struct DevicePageRow {
   int logoZone;  // -1: none
   const char* pageLayout;
   const char* lightingSettingsFile;
+  // The function pages the device has something for: the tabs of the others
+  // are hidden while it is the current device.
+  uint32_t functionPages = kEveryFunctionPage;
 };
 
 inline constexpr size_t kPresentationRowCount = 5;

@@ -220,6 +220,9 @@ TEST_F(KeyPanel, TheWriteButtonChangesTheMousesTable) {
   Choose("keyset_media_combo", 1);
   ASSERT_EQ(mouse->MemorySnapshot().keys[12], 0x10) << "nothing is sent before the write";
   Find<ui::Button>(QStringLiteral("key_butt_prosave"))->Notify(QStringLiteral("click"));
+  // Written by the mouse's worker: the panel hears of it once that is done.
+  EXPECT_TRUE(panel->Unsaved());
+  Settle();
   const std::vector<uint8_t> keys = mouse->MemorySnapshot().keys;
   EXPECT_EQ(std::vector<uint8_t>(keys.begin() + 12, keys.begin() + 15), (std::vector<uint8_t>{0x30, 0xCD, 0x00}));
   EXPECT_FALSE(panel->Unsaved());
@@ -248,6 +251,7 @@ TEST_F(TinyMacroMemory, MacrosThatDoNotFitAreToldAndStayUnsaved) {
   Choose("keyset_function_combo", 9);
   Choose("keyset_macro_combo", 2);
   Find<ui::Button>(QStringLiteral("key_butt_prosave"))->Notify(QStringLiteral("click"));
+  Settle();
   // 16 + 2 + 4 + 2 × 4 = 30 bytes into none: 30 ÷ 4 + 1.
   ASSERT_EQ(user.problems.size(), 1u);
   EXPECT_NE(user.problems[0].find("about 8 events"), std::string::npos) << user.problems[0];

@@ -1,7 +1,8 @@
 // The mouse pad's page offscreen, built from its layout, on a simulated pad:
 // its 15 zone buttons and the pad's modes, a panel change that reaches the
-// pad's record, the re-read the pad asks for, the running preview, and the
-// shell's tabs that the pad has nothing for.
+// pad's record (from the pad's worker, a second change queued behind the
+// first), the re-read the pad asks for, the running preview, and the shell's
+// tabs that the pad has nothing for.
 
 #include <gtest/gtest.h>
 
@@ -59,8 +60,11 @@ class MousePadPage : public ::testing::Test {
   void Connect() {
     ASSERT_TRUE(device->AttachCommand(pad->CommandPath(), false));
     device->OnConnected();
-    ASSERT_TRUE(device->LastResult().Ok()) << device->LastResult().Describe();
+    Settle();
+    ASSERT_TRUE(device->LastResult().Ok()) << device->LastResult().Describe("mouse pad");
   }
+  // The pad's worker has finished what was asked of it, and its results are shown.
+  void Settle() { ASSERT_TRUE(device->SettleDeviceWork(std::chrono::seconds(10))); }
   ui::Combo* ModeCombo() { return window->Find<ui::Combo>(QStringLiteral("light_combo_modeSelect")); }
   int ShownTab() { return window->Find<ui::TabLayout>(QStringLiteral("device_function_switch"))->CurrentPage(); }
 
@@ -92,7 +96,8 @@ TEST_F(MousePadPage, APanelChangeReachesThePadsRecordAndTheProfile) {
   const uint8_t active = 2;
   pad->WriteSettingsMemory(sim::kPadActiveProfileAddress, std::span(&active, 1));
   ModeCombo()->SelectItem(7, true);
-  ASSERT_TRUE(device->LastResult().Ok()) << device->LastResult().Describe();
+  Settle();
+  ASSERT_TRUE(device->LastResult().Ok()) << device->LastResult().Describe("mouse pad");
   const std::vector<uint8_t> record = pad->Record(0);
   EXPECT_EQ(record[0], 2) << "the pad's active profile stays";
   EXPECT_EQ(record[sim::kPadRecordMode], 7);
@@ -104,12 +109,26 @@ TEST_F(MousePadPage, APanelChangeReachesThePadsRecordAndTheProfile) {
   EXPECT_EQ(document["Device"][0]["LightInfo"]["SelectItem"].asInt(), 7);
 }
 
+TEST_F(MousePadPage, AChangeWhileTheRecordIsWrittenWaitsItsTurnAndIsNotLost) {
+  Connect();
+  ModeCombo()->SelectItem(7, true);
+  // The write runs on the pad's worker: the panel is free at once.
+  EXPECT_TRUE(device->DeviceWorkPending());
+  ModeCombo()->SelectItem(3, true);
+  Settle();
+  ASSERT_TRUE(device->LastResult().Ok()) << device->LastResult().Describe("mouse pad");
+  EXPECT_EQ(pad->Record(0)[sim::kPadRecordMode], 3) << "the later change is the one the pad keeps";
+  EXPECT_EQ(device->Preview().Settings().mode, 3);
+  const Json::Value document = profiles::LoadJsonDocument(device->Logic().CurrentDocumentPath());
+  EXPECT_EQ(document["Device"][0]["LightInfo"]["SelectItem"].asInt(), 3);
+}
+
 TEST_F(MousePadPage, ThePadsRereadRequestReadsItsRecordHalfASecondLater) {
   Connect();
   ASSERT_TRUE(device->OpenNotification(pad->NotificationPath(), hid::kKindMousePad));
   EXPECT_FALSE(device->Logic().SettingsRead());
   pad->SwitchProfile(3);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return device->Logic().SettingsRead(); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !device->DeviceWorkPending() && device->Logic().SettingsRead(); }, 5000));
   EXPECT_EQ(device->Logic().ActiveProfile(), 3);
   EXPECT_EQ(device->Logic().SettingsImage()[devices::pad_record::kLightMode], 3) << "profile 3 is steady";
 }

@@ -126,6 +126,7 @@ TEST_F(ShootPanel, ImportAndExportThroughTheDialogs) {
 TEST_F(ShootPanel, TheWriteButtonSendsTheFourTables) {
   Connect();
   Press("shootdate_save_btn");
+  Settle();
   EXPECT_TRUE(user.told.empty());
   EXPECT_EQ(mouse->RecoilBlockCheck(), sim::BlockCheck::Valid);
   const std::vector<uint8_t> recoil = mouse->MemorySnapshot().recoil;
@@ -134,6 +135,8 @@ TEST_F(ShootPanel, TheWriteButtonSendsTheFourTables) {
 
   mouse->QueueFault(sim::SimFault::WriteFailure);
   Press("shootdate_save_btn");
+  EXPECT_TRUE(user.told.empty()) << "told when the worker has the answer";
+  Settle();
   EXPECT_EQ(user.told, (std::vector<std::string>{"shoot_write_failed_text"}));
 }
 

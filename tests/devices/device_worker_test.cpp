@@ -160,5 +160,45 @@ TEST(DeviceWorkerTest, StopEndsAfterTheRunningJobAndDropsTheRest) {
   EXPECT_FALSE(worker.Busy());
 }
 
+TEST(DeviceWorkerTest, TheOwnerHoldsTheLogicWhileADoneRunsThoughMoreWorkIsQueued) {
+  DeviceWorker worker(nullptr);
+  Gate gate;
+  bool heldInJob = false, heldInDone = true, heldInNextPrepare = true;
+  worker.Post(
+      [&] {
+        heldInJob = worker.HoldsLogic();
+        gate.Wait();
+      },
+      [&] { heldInDone = worker.HoldsLogic(); });
+  worker.Post([] {}, nullptr, [&] { heldInNextPrepare = worker.HoldsLogic(); });
+  EXPECT_TRUE(worker.HoldsLogic());
+  gate.Open();
+  ASSERT_TRUE(worker.RunUntilIdle(kLimit));
+  EXPECT_TRUE(heldInJob);
+  // A done that waited for the queue to empty first would wait for ever
+  // when it asks for more of the same work.
+  EXPECT_FALSE(heldInDone);
+  EXPECT_FALSE(heldInNextPrepare);
+  EXPECT_FALSE(worker.HoldsLogic());
+}
+
+TEST(DeviceWorkerTest, APauseInAJobEndsWhenTheWorkerIsStopped) {
+  DeviceWorker worker(nullptr);
+  std::atomic<bool> sleeping{false};
+  std::atomic<int> pausesKept{0};
+  std::atomic<bool> cutShort{false};
+  worker.Post([&] {
+    if (worker.Sleep(1ms)) ++pausesKept;  // a short pause runs out and says so
+    sleeping = true;
+    cutShort = !worker.Sleep(60s);
+  });
+  while (!sleeping) std::this_thread::yield();
+  const auto before = std::chrono::steady_clock::now();
+  worker.Stop();
+  EXPECT_LT(std::chrono::steady_clock::now() - before, 5s) << "the minute's pause held Stop";
+  EXPECT_EQ(pausesKept, 1);
+  EXPECT_TRUE(cutShort);
+}
+
 }  // namespace
 }  // namespace zintor::devices

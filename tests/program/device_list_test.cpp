@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <algorithm>
 #include <atomic>
 
 #include "hid/hid_backend.h"
@@ -23,10 +25,13 @@ using sim::MouseModel;
 TEST_F(MainWindowTest, AMousePresentAtStartUpGetsAnItemAndAPage) {
   Plug(MouseModel::Cable);
   Open();
-  // The first two presentation rows have items from the start, hidden.
+  // The first two presentation rows have items from the start, hidden;
+  // a page is built only for the device that binds.
   ASSERT_EQ(window->Items().size(), 2u);
-  ASSERT_EQ(window->Devices(Family::Mice).size(), 2u);
   ASSERT_TRUE(RunUntil([&] { return Ready(Mouse()); }));
+  EXPECT_EQ(window->Devices(Family::Mice).size(), 1u);
+  EXPECT_EQ(Item(1)->Device(), nullptr);
+  EXPECT_EQ(window->Find<ui::TabLayout>(QStringLiteral("device_switch"))->Count(), 1);
 
   EXPECT_TRUE(Item(0)->IsSelected());
   EXPECT_FALSE(Item(1)->IsShown());
@@ -66,7 +71,7 @@ TEST_F(MainWindowTest, UnpluggingFreesTheDeviceAndPluggingBackReattachesTheSameO
   ASSERT_TRUE(RunUntil([&] { return device->IsConnected() && Item(0)->IsShown(); }));
   EXPECT_EQ(Mouse(), device);
   EXPECT_EQ(window->Items().size(), 2u);
-  EXPECT_EQ(window->Devices(Family::Mice).size(), 2u);
+  EXPECT_EQ(window->Devices(Family::Mice).size(), 1u);
   EXPECT_EQ(window->Find<ui::TabLayout>(QStringLiteral("device_switch"))->Count(), pages);
   EXPECT_EQ(window->CurrentDevice(), device);
   EXPECT_FALSE(Control("No_device_Link")->IsVisible());
@@ -100,6 +105,25 @@ TEST_F(MainWindowTest, MovingBetweenCableAndReceiverKeepsOneObjectItemAndPage) {
   EXPECT_TRUE(Item(0)->IsShown());
 }
 
+TEST_F(MainWindowTest, AHandOverToASilentReceiverWaitsForItsLinkOffTheInterfaceThread) {
+  auto receiver = Plug(MouseModel::Receiver, "receiver");
+  auto cable = Plug(MouseModel::Cable, "cable");
+  Open();
+  ASSERT_TRUE(RunUntil([&] { return Ready(Mouse()) && !Mouse()->ViaReceiver(); }));
+  receiver->SetLinked(false);
+  cable->Unplug();
+  // Up to 26 link checks 50 ms apart follow; the window keeps turning meanwhile.
+  QElapsedTimer sinceLastTurn;
+  sinceLastTurn.start();
+  qint64 longestTurn = 0;
+  auto turned = [&] {
+    longestTurn = std::max(longestTurn, sinceLastTurn.restart());
+    return Mouse()->IsConnected() && Mouse()->ViaReceiver() && !Mouse()->DeviceWorkPending();
+  };
+  ASSERT_TRUE(RunUntil(turned));
+  EXPECT_LT(longestTurn, 600) << "the wait for the link held the interface thread";
+}
+
 TEST_F(MainWindowTest, TheBatteryDisplayShowsTheSimulatedLevel) {
   auto mouse = Plug(MouseModel::Cable);
   mouse->SetBattery(63);
@@ -114,7 +138,7 @@ TEST_F(MainWindowTest, AReceiverWhoseMouseDoesNotAnswerKeepsTheItemHidden) {
   auto receiver = Plug(MouseModel::Receiver, "receiver");
   receiver->SetLinked(false);
   Open();
-  ASSERT_TRUE(RunUntil([&] { return Mouse()->IsConnected(); }));
+  ASSERT_TRUE(RunUntil([&] { return Mouse() && Mouse()->IsConnected(); }));
   RunFor(300);
   EXPECT_FALSE(Item(0)->IsShown()) << "the receiver is there, the mouse is not";
   EXPECT_TRUE(Control("No_device_Link")->IsVisible());
@@ -146,7 +170,7 @@ TEST_F(MainWindowTest, UnpluggingTheSelectedDeviceSelectsTheOtherOne) {
   EXPECT_TRUE(Item(0)->IsSelected());
   window->SelectNext();
   EXPECT_TRUE(Item(1)->IsSelected());
-  EXPECT_EQ(window->CurrentDevice(), window->Devices(Family::Mice)[1]);
+  EXPECT_EQ(window->CurrentDevice(), Item(1)->Device());
   window->SelectNext();
   EXPECT_TRUE(Item(1)->IsSelected());
   window->SelectPrevious();
@@ -155,7 +179,7 @@ TEST_F(MainWindowTest, UnpluggingTheSelectedDeviceSelectsTheOtherOne) {
   cable->Unplug();
   ASSERT_TRUE(RunUntil([&] { return !Item(0)->IsShown(); }));
   EXPECT_TRUE(Item(1)->IsSelected());
-  EXPECT_EQ(window->CurrentDevice(), window->Devices(Family::Mice)[1]);
+  EXPECT_EQ(window->CurrentDevice(), Item(1)->Device());
   EXPECT_EQ(window->Find<ui::TabLayout>(QStringLiteral("device_switch"))->CurrentPage(), Item(1)->PageIndex());
   EXPECT_FALSE(Item(1)->SyncCheck()->IsVisible());
   EXPECT_FALSE(Control("No_device_Link")->IsVisible());

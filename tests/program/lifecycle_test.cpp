@@ -220,7 +220,7 @@ TEST_F(MainWindowTest, ShutdownWhileTheScanWaitsForTheInterfaceThreadDoesNotHang
   ASSERT_TRUE(window->Monitor()->Scan().WaitsForInterface());
   window->Shutdown();
   EXPECT_EQ(ThreadCount(), before);
-  EXPECT_FALSE(Mouse()->IsConnected());
+  EXPECT_EQ(Mouse(), nullptr) << "the binding was never handled: no page was built, nothing attached";
 }
 
 }  // namespace

@@ -78,10 +78,11 @@ class MainWindowTest : public ::testing::Test {
     ASSERT_TRUE(RunUntil([&] { return window->Monitor() != nullptr; }));
   }
 
-  // The object and item of the mouse row, made at start-up.
+  // The object of the first mouse row, whose item is made at start-up (its
+  // page when the mouse first binds).
   devices::CTessarinMouseDevice* Mouse() const {
-    const auto& mice = window->Devices(app::Family::Mice);
-    return mice.empty() ? nullptr : dynamic_cast<devices::CTessarinMouseDevice*>(mice[0]);
+    const app::CDeviceOptionUI* item = Item(0);
+    return item ? dynamic_cast<devices::CTessarinMouseDevice*>(item->Device()) : nullptr;
   }
   app::CDeviceOptionUI* Item(int index = 0) const {
     return index < static_cast<int>(window->Items().size()) ? window->Items()[static_cast<size_t>(index)] : nullptr;

@@ -25,7 +25,7 @@ namespace img = devices::keyboard_image;
 
 int Failure(const char* commandName, const DeviceResult& result) {
   const std::string why = result.notSaved.empty()
-                              ? result.Describe()
+                              ? result.Describe(hid::FamilyNoun(hid::DeviceFamily::Keyboard))
                               : "nothing was sent to the keyboard: the profile could not be saved: " + result.notSaved;
   std::fprintf(stderr, "zintorctl: %s: %s\n", commandName, why.c_str());
   return kExitFailure;

@@ -24,7 +24,7 @@ namespace pad_record = devices::pad_record;
 
 int Failure(const char* commandName, const DeviceResult& result) {
   const std::string why = result.notSaved.empty()
-                              ? result.Describe()
+                              ? result.Describe(hid::FamilyNoun(hid::DeviceFamily::MousePad))
                               : "nothing was sent to the mouse pad: the profile could not be saved: " + result.notSaved;
   std::fprintf(stderr, "zintorctl: %s: %s\n", commandName, why.c_str());
   return kExitFailure;

@@ -32,7 +32,7 @@ bool MouseSession::Read(const char* commandName) {
 }
 
 int ReportDeviceFailure(const char* commandName, const devices::DeviceResult& result) {
-  std::fprintf(stderr, "zintorctl: %s: %s\n", commandName, result.Describe().c_str());
+  std::fprintf(stderr, "zintorctl: %s: %s\n", commandName, result.Describe(hid::FamilyNoun(hid::DeviceFamily::Mouse)).c_str());
   return kExitFailure;
 }
 

@@ -4,7 +4,6 @@
 // shown and selected.
 
 #include <QPointer>
-#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <typeinfo>
@@ -84,17 +83,36 @@ devices::CTessarinUSBDevice* CMainWnd::DeviceOfIdentity(Family family, const hid
 
 // ---- building ---------------------------------------------------------------------------
 
+// The same for every page, whatever its kind.
+devices::ShellEvents CMainWnd::ShellEventsForPages() {
+  devices::ShellEvents events;
+  events.noDeviceHint = [this] { OnNoDeviceHint(); };
+  events.openStageColour = [this](int stage) { OpenPalette(stage); };
+  events.lightingApplied = [this] { UpdateAudioRecorder(); };
+  events.profileReset = [this] { ResetColourDocuments(); };
+  events.updatePrompt = [this](uint16_t productId, uint16_t version) {
+    // Asked after the device's own handling has finished.
+    QTimer::singleShot(0, this, [this, productId, version] { OnUpdatePrompt(productId, version); });
+  };
+  events.applySameMode = [this](const profiles::LIGHT_INFO& light, int lightingKind) {
+    ApplySameMode(light, lightingKind);
+  };
+  return events;
+}
+
 void CMainWnd::AddStartupItems() {
   SelectPage(1);
   for (size_t r = 0; r < kStartupItemRows && r < hid::g_deviceOptionTable.size(); ++r) {
     const hid::DeviceOptionRow& row = hid::g_deviceOptionTable[r];
     const int slot = hid::FindRowByKind(row.vendorId, row.productId, row.kind, row.role);
     const auto family = FamilyOfKind(row.kind);
-    if (slot >= 0 && family) AddSelectorItem(*family, slot, row.role);
+    // The item is there from the start (hidden); its page is built when the
+    // device first binds.
+    if (slot >= 0 && family) AddSelectorItem(*family, slot, row.role, PageBuilt::OnFirstBinding);
   }
 }
 
-bool CMainWnd::AddSelectorItem(Family family, int slotIndex, uint16_t role) {
+bool CMainWnd::AddSelectorItem(Family family, int slotIndex, uint16_t role, PageBuilt when) {
   if (slotIndex < 0 || static_cast<size_t>(slotIndex) >= slots_.size()) return false;
   const hid::DEVICE_IDENTITY& slot = slots_[static_cast<size_t>(slotIndex)];
   uint16_t kind = slot.kind;
@@ -110,19 +128,22 @@ bool CMainWnd::AddSelectorItem(Family family, int slotIndex, uint16_t role) {
   const int rowIndex = hid::FindPresentationRow(vendorId, productId, kind, role);
   if (rowIndex < 0) return false;
   const hid::DeviceOptionRow& row = hid::g_deviceOptionTable[static_cast<size_t>(rowIndex)];
-  const hid::DevicePageRow& pageRow = hid::g_devicePageTable[static_cast<size_t>(rowIndex)];
 
   auto* itemRow = Find<ui::Container>(kItemRow);
-  auto* pageStack = Find<ui::TabLayout>(kPageStack);
   auto* powerStack = Find<ui::TabLayout>(kPowerStack);
-  if (!itemRow || !pageStack || !powerStack) return false;
+  if (!itemRow || !powerStack || !Find<ui::TabLayout>(kPageStack)) return false;
 
   auto display = BuildControl<CMpDevicePowerUI>(Context(), QString::fromLatin1(kPowerLayout));
   if (!display) return false;
   auto item = BuildControl<CDeviceOptionUI>(Context(), QString::fromLatin1(row.selectorLayout));
   if (!item) return false;
-  auto device = BuildControl<devices::CTessarinUSBDevice>(Context(), QString::fromLatin1(pageRow.pageLayout));
-  if (!device) return false;
+  PagePlan plan{.item = item.get(), .power = display.get(), .family = family, .slotIndex = slotIndex,
+                .rowIndex = rowIndex, .role = role};
+  std::unique_ptr<devices::CTessarinUSBDevice> page;
+  if (when == PageBuilt::Now) {
+    page = BuildPage(plan);
+    if (!page) return false;
+  }
 
   const int familyCode = RowOf(family).familyCode;
   CMpDevicePowerUI* power = display.release();
@@ -130,72 +151,81 @@ bool CMainWnd::AddSelectorItem(Family family, int slotIndex, uint16_t role) {
   power->SetFamily(familyCode, role);
   powerDisplays_.push_back(power);
 
-  devices::CTessarinUSBDevice* page = device.release();
+  CDeviceOptionUI* option = item.release();
+  itemRow->Add(option);
+  option->SetHost(this);
+  option->SetSyncChecked(false);
+  option->SetGroup(QString::fromLatin1(row.tabHeaderName));
+  option->BindBattery(kPowerStack, powerStack->Count() - 1);
+  option->SetFamily(familyCode, role);
+  option->SetShown(false);
+  if (const auto look = ItemLookOf(familyCode, role)) option->SetDisplayName(QString::fromLatin1(look->nameText));
+  items_.push_back(option);
+  if (page) {
+    AddPage(plan, std::move(page));
+  } else {
+    unbuiltPages_.push_back(plan);
+  }
+  trace::Printf("device list: item %zu for %s (row %d)%s", items_.size() - 1, row.typeWord, rowIndex,
+                page ? "" : ", its page when the device binds");
+  return true;
+}
+
+std::unique_ptr<devices::CTessarinUSBDevice> CMainWnd::BuildPage(const PagePlan& plan) {
+  const hid::DeviceOptionRow& row = hid::g_deviceOptionTable[static_cast<size_t>(plan.rowIndex)];
+  const hid::DevicePageRow& pageRow = hid::g_devicePageTable[static_cast<size_t>(plan.rowIndex)];
+  auto page = BuildControl<devices::CTessarinUSBDevice>(Context(), QString::fromLatin1(pageRow.pageLayout));
+  if (!page) return nullptr;
   page->BindContext(&Context());
   page->UseBackend(Backend());
-  if (auto* pad = dynamic_cast<devices::CTessarinMousePadDevice*>(page)) {
-    pad->SetShellEvents({.applySameMode = [this, pad] {
-      ApplySameMode(pad->Logic().ProfileData().GetLightInfo(), lighting::kMousePadLightingKind);
-    }});
-  }
-  if (auto* keyboard = dynamic_cast<devices::CTessarinKeyboardDevice*>(page)) {
-    keyboard->SetShellEvents({.applySameMode =
-                                  [this, keyboard] {
-                                    ApplySameMode(keyboard->Logic().ProfileData().GetLightInfo(),
-                                                  lighting::kKeyboardLightingKind);
-                                  },
-                              .lightingApplied = [this] { UpdateAudioRecorder(); }});
-  }
-  if (auto* mouse = dynamic_cast<devices::CTessarinMouseDevice*>(page)) {
-    mouse->SetLogoZone(pageRow.logoZone);
-    devices::MouseShellEvents events;
-    events.noDeviceHint = [this] { OnNoDeviceHint(); };
-    events.openStageColour = [this](int stage) { OpenPalette(stage); };
-    events.lightingApplied = [this] { UpdateAudioRecorder(); };
-    events.profileReset = [this] { ResetColourDocuments(); };
-    events.updatePrompt = [this](uint16_t productId, uint16_t version) {
-      // Asked after the device's own handling has finished.
-      QTimer::singleShot(0, this, [this, productId, version] { OnUpdatePrompt(productId, version); });
-    };
-    events.applySameMode = [this, mouse] {
-      ApplySameMode(mouse->Logic().ProfileData().GetLightInfo(), lighting::kMouseLightingKind);
-    };
-    mouse->SetShellEvents(std::move(events));
-  }
+  page->SetShellEvents(ShellEventsForPages());
+  if (auto* mouse = dynamic_cast<devices::CTessarinMouseDevice*>(page.get())) mouse->SetLogoZone(pageRow.logoZone);
   page->SetPageLayoutFile(QString::fromLatin1(pageRow.pageLayout));
   page->SetMainWindow(this);
   BindAutostartCheck(*page);
   page->SetZoneCount(pageRow.lightingZones);
   page->SetKeyCount(pageRow.keys);
   // The display first, so that the battery flag shows or hides its group.
-  page->SetPowerDisplay(power);
+  page->SetPowerDisplay(plan.power);
   page->SetBatteryShown(pageRow.batteryShown);
-  page->SetRowIndex(rowIndex);
+  page->SetRowIndex(plan.rowIndex);
   page->SetProfileId(std::string());
   page->SetTypeWord(row.typeWord);
-  if (const auto owner = OwnerIdentity(slots_, slotIndex)) page->SetIdentity(*owner);
+  if (const auto owner = OwnerIdentity(slots_, plan.slotIndex)) page->SetIdentity(*owner);
   page->SetModelIndex(row.modelIndex);
   page->SetLightingFileName(pageRow.lightingSettingsFile);
   page->SetLightingControl(awake_ && lightingControl_);
   page->InitPage();
-  pageStack->Add(page);
-  families_[static_cast<size_t>(family)].push_back(page);
-  syncList_.Add(page, family);
+  return page;
+}
 
-  CDeviceOptionUI* option = item.release();
-  itemRow->Add(option);
-  option->SetHost(this);
-  option->SetSyncChecked(false);
-  option->SetGroup(QString::fromLatin1(row.tabHeaderName));
-  option->BindPage(kPageStack, pageStack->Count() - 1);
-  option->BindBattery(kPowerStack, powerStack->Count() - 1);
-  option->SetFamily(familyCode, role);
-  option->SetShown(false);
-  if (const auto look = ItemLookOf(familyCode, role)) option->SetDisplayName(QString::fromLatin1(look->nameText));
-  option->SetDevice(page);
-  items_.push_back(option);
-  trace::Printf("device list: item %zu for %s (row %d)", items_.size() - 1, row.typeWord, rowIndex);
-  return true;
+void CMainWnd::AddPage(const PagePlan& plan, std::unique_ptr<devices::CTessarinUSBDevice> built) {
+  auto* pageStack = Find<ui::TabLayout>(kPageStack);
+  devices::CTessarinUSBDevice* page = built.release();
+  pageStack->Add(page);
+  families_[static_cast<size_t>(plan.family)].push_back(page);
+  syncList_.Add(page, plan.family);
+  plan.item->BindPage(kPageStack, pageStack->Count() - 1);
+  plan.item->SetDevice(page);
+  // A page built later shows the function page the window shows.
+  page->SetFunctionPage(page_);
+}
+
+bool CMainWnd::BuildPageOnFirstBinding(const hid::DEVICE_IDENTITY& owner) {
+  for (auto plan = unbuiltPages_.begin(); plan != unbuiltPages_.end(); ++plan) {
+    const auto planned = OwnerIdentity(slots_, plan->slotIndex);
+    if (!planned || !SameDevice(*planned, owner)) continue;
+    const PagePlan found = *plan;
+    unbuiltPages_.erase(plan);
+    auto page = BuildPage(found);
+    if (!page) {
+      trace::Printf("device list: the page of slot %d cannot be built", found.slotIndex);
+      return true;  // the item stays, without a page, hidden
+    }
+    AddPage(found, std::move(page));
+    return true;
+  }
+  return false;
 }
 
 // ---- bound and lost slots ---------------------------------------------------------------------
@@ -211,7 +241,7 @@ bool CMainWnd::OnSlotBound(int slot, const Slots& slotList) {
   const bool hasItem = std::any_of(items_.begin(), items_.end(), [&](const CDeviceOptionUI* item) {
     return owner && item->Device() && SameDevice(item->Device()->Identity(), *owner);
   });
-  if (!hasItem) {
+  if (!hasItem && !(owner && BuildPageOnFirstBinding(*owner))) {
     const int row = hid::FindRowByKind(bound.vendorId, bound.productId, bound.kind, hid::kRoleCommand);
     if (row >= 0) AddSelectorItem(*family, row, hid::kRoleCommand);
   }
@@ -316,12 +346,9 @@ CMainWnd::AttachResult CMainWnd::HandOver(int slot) {
   trace::Printf("device list: handed over to the %s", toReceiver ? "receiver" : "cable");
   const int index = IndexOfItem(item);
   if (toReceiver) {
-    if (device->BatteryShown()) {
-      for (int check = 0; check < kHandOverLinkChecks && !device->CheckLink(); ++check) {
-        QThread::msleep(static_cast<unsigned long>(kHandOverLinkInterval.count()));
-      }
-      device->ReadBattery();
-    }
+    // The device's worker waits for the link and reads the battery; the
+    // after-connect reading queues behind it.
+    if (device->BatteryShown()) device->AwaitLinkThenReadBattery(kHandOverLinkChecks, kHandOverLinkInterval);
     item->StartItemTimer(item_timer::kLinkCheck, item_period::kFirstLinkCheck);
     device->OnConnected();
     // The reading runs on the device's worker and starts the preview when done.
@@ -456,6 +483,7 @@ void CMainWnd::OnItemSelected() {
     if (item->BatteryIndex() >= 0) power->SelectItem(item->BatteryIndex());
   }
   // The newly selected device shows the page the tabs show.
+  ShowFunctionTabsOf(item->Device());
   if (item->Device()) item->Device()->SetFunctionPage(page_);
 }
 

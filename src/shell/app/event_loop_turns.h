@@ -1,7 +1,13 @@
 #pragma once
-// Watches the interface thread's event loop: the longest turn (from waking
-// up to blocking again) is how long the window could not paint or answer.
-// For the program's --report-startup measures.
+// Watches the interface thread's event loop: the longest turn (from the
+// first event it delivers after waking up to blocking again) is how long the
+// window could not paint or answer. For the program's --report-startup
+// measures.
+//
+// The turn starts at the first event delivered, seen by an event filter on
+// the application, rather than at the dispatcher's "awake" signal: not every
+// dispatcher sends that when a blocking wait ends (the GLib one does not),
+// and a turn never started is never measured.
 
 #include <QObject>
 #include <chrono>
@@ -12,12 +18,22 @@ class EventLoopTurns : public QObject {
  public:
   // Watches the calling thread's event dispatcher from now on.
   EventLoopTurns();
+  ~EventLoopTurns() override;
   std::chrono::milliseconds Longest() const { return longest_; }
+  // Turns measured so far: a measure that never saw one says nothing.
+  long long Turns() const { return turns_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void Awake();
+  void AboutToBlock();
+
   std::chrono::steady_clock::time_point awake_{};
   bool inTurn_ = false;
   std::chrono::milliseconds longest_{0};
+  long long turns_ = 0;
 };
 
 }  // namespace zintor::app

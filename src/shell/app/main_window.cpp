@@ -319,6 +319,20 @@ void CMainWnd::SelectPage(int page) {
   }
 }
 
+void CMainWnd::ShowFunctionTabsOf(const devices::CTessarinUSBDevice* device) {
+  const int row = device ? device->RowIndex() : -1;
+  const uint32_t offered = row >= 0 && static_cast<size_t>(row) < hid::g_devicePageTable.size()
+                               ? hid::g_devicePageTable[static_cast<size_t>(row)].functionPages
+                               : hid::kEveryFunctionPage;
+  for (const PageTab& t : PageTabs()) {
+    if (!t.caption) continue;
+    const QString name = QString::fromLatin1(t.name.data(), static_cast<qsizetype>(t.name.size()));
+    if (auto* option = Find<ui::Option>(name)) option->SetVisible((offered & hid::FunctionPageBit(t.page)) != 0);
+  }
+  // A page the device has nothing for gives way to its lighting.
+  if ((offered & hid::FunctionPageBit(page_)) == 0) SelectPage(1);
+}
+
 bool CMainWnd::OnNotify(const ui::Notification& n) {
   if (n.sender == nullptr) return false;
   if (n.type == QStringLiteral("windowinit")) {

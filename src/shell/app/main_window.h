@@ -41,6 +41,7 @@ class HidBackend;
 }
 namespace zintor::devices {
 class CTessarinUSBDevice;
+struct ShellEvents;
 }
 namespace zintor::bus {
 class MessageBus;
@@ -138,7 +139,9 @@ class CMainWnd : public ui::Window, public ItemHost, public settings::ReceiverIm
   bool OnSlotBound(int slot, const Slots& slotList);
   // WM_DEVICE_LOST.
   void OnSlotLost(int slot, const Slots& slotList);
-  bool AddSelectorItem(Family family, int slotIndex, uint16_t role);
+  // Whether an item's page is built with it or when its device first binds.
+  enum class PageBuilt { Now, OnFirstBinding };
+  bool AddSelectorItem(Family family, int slotIndex, uint16_t role, PageBuilt when = PageBuilt::Now);
   void ShowItem(int itemIndex, bool visible, bool select);
   void DropItem(int itemIndex);
   devices::CTessarinUSBDevice* CurrentDevice() const;
@@ -263,11 +266,25 @@ class CMainWnd : public ui::Window, public ItemHost, public settings::ReceiverIm
   enum class AttachResult { Attached, NothingToDo, Failed };
 
   bool OnNotify(const ui::Notification& n);
+  // What an item's page is built from.
+  struct PagePlan {
+    CDeviceOptionUI* item = nullptr;
+    CMpDevicePowerUI* power = nullptr;
+    Family family = Family::Mice;
+    int slotIndex = -1;
+    int rowIndex = -1;
+    uint16_t role = 0;
+  };
   bool DeliverToOwner(const ui::Notification& n, const RouteFound& route);
   void OpenTrayMenu();
   // Tells the mouse, mouse pad and keyboard objects.
   void TellDevicesActive();
   void AddStartupItems();
+  devices::ShellEvents ShellEventsForPages();
+  std::unique_ptr<devices::CTessarinUSBDevice> BuildPage(const PagePlan& plan);
+  void AddPage(const PagePlan& plan, std::unique_ptr<devices::CTessarinUSBDevice> page);
+  // Builds the page of the item waiting for `owner`; false when none waits.
+  bool BuildPageOnFirstBinding(const hid::DEVICE_IDENTITY& owner);
   AttachResult AttachSlot(int slot);
   void DetachSlot(int slot);
   AttachResult HandOver(int slot);
@@ -279,6 +296,8 @@ class CMainWnd : public ui::Window, public ItemHost, public settings::ReceiverIm
   void HoldPreviews(bool hidden);
   void HoldPreviewIfHidden(devices::CTessarinUSBDevice* device);
   void UpdateNoDeviceHint();
+  // Only the function tabs the device has something for show.
+  void ShowFunctionTabsOf(const devices::CTessarinUSBDevice* device);
   void NumberShownNames();
   void UpdateConnectionParts();
   void NoteDeviceRead(int itemIndex) override;
@@ -294,6 +313,7 @@ class CMainWnd : public ui::Window, public ItemHost, public settings::ReceiverIm
   Slots slots_;
   std::array<std::vector<devices::CTessarinUSBDevice*>, kFamilyCount> families_;
   std::vector<CDeviceOptionUI*> items_;
+  std::vector<PagePlan> unbuiltPages_;
   std::vector<CMpDevicePowerUI*> powerDisplays_;
   SyncDeviceList syncList_;
   std::vector<devices::CTessarinUSBDevice*> heldPreviews_;

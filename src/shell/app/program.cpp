@@ -254,7 +254,8 @@ int RunProgram(int argc, char** argv) {
     }
     QApplication::exec();
     if (turns) {
-      std::printf("zintor: longest event-loop turn %lld ms\n", static_cast<long long>(turns->Longest().count()));
+      std::printf("zintor: longest event-loop turn %lld ms (of %lld turns)\n",
+                  static_cast<long long>(turns->Longest().count()), turns->Turns());
       std::fflush(stdout);
     }
 

@@ -29,12 +29,30 @@ SyncDeviceList::Entry* SyncDeviceList::Find(const devices::CTessarinUSBDevice* d
   return nullptr;
 }
 
+void SyncDeviceList::SetParticipantsChanged(std::function<void()> changed) {
+  std::lock_guard lock(mutex_);
+  changed_ = std::move(changed);
+}
+
+void SyncDeviceList::Changed() {
+  std::function<void()> changed;
+  {
+    std::lock_guard lock(mutex_);
+    changed = changed_;
+  }
+  if (changed) changed();
+}
+
 void SyncDeviceList::SetConnected(const devices::CTessarinUSBDevice* device, bool connected) {
-  if (Entry* entry = Find(device)) entry->connected = connected;
+  Entry* entry = Find(device);
+  if (entry == nullptr || entry->connected.exchange(connected) == connected) return;
+  Changed();
 }
 
 void SyncDeviceList::SetTakesPart(const devices::CTessarinUSBDevice* device, bool takesPart) {
-  if (Entry* entry = Find(device)) entry->takesPart = takesPart;
+  Entry* entry = Find(device);
+  if (entry == nullptr || entry->takesPart.exchange(takesPart) == takesPart) return;
+  Changed();
 }
 
 bool SyncDeviceList::TakesPart(const devices::CTessarinUSBDevice* device) const {
@@ -43,18 +61,27 @@ bool SyncDeviceList::TakesPart(const devices::CTessarinUSBDevice* device) const 
 }
 
 void SyncDeviceList::AllConnectedTakePart() {
-  std::lock_guard lock(mutex_);
-  for (const auto& entry : entries_) entry->takesPart = entry->connected.load();
+  {
+    std::lock_guard lock(mutex_);
+    for (const auto& entry : entries_) entry->takesPart = entry->connected.load();
+  }
+  Changed();
 }
 
 void SyncDeviceList::ClearTakingPart() {
-  std::lock_guard lock(mutex_);
-  for (const auto& entry : entries_) entry->takesPart = false;
+  {
+    std::lock_guard lock(mutex_);
+    for (const auto& entry : entries_) entry->takesPart = false;
+  }
+  Changed();
 }
 
 void SyncDeviceList::Clear() {
-  std::lock_guard lock(mutex_);
-  entries_.clear();
+  {
+    std::lock_guard lock(mutex_);
+    entries_.clear();
+  }
+  Changed();
 }
 
 bool SyncDeviceList::AnyParticipant() {

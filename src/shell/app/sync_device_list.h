@@ -5,6 +5,7 @@
 // by a lock and the flags are atomic.
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -34,6 +35,7 @@ class SyncDeviceList : public monitor::SyncTargets {
   // Sync worker.
   bool AnyParticipant() override;
   void Apply(uint32_t packedColour) override;
+  void SetParticipantsChanged(std::function<void()> changed) override;
 
  private:
   struct Entry {
@@ -43,9 +45,12 @@ class SyncDeviceList : public monitor::SyncTargets {
     std::atomic<bool> takesPart{false};
   };
   Entry* Find(const devices::CTessarinUSBDevice* device) const;
+  // Tells the worker; with no lock of the list held.
+  void Changed();
 
   mutable std::mutex mutex_;
   std::vector<std::unique_ptr<Entry>> entries_;
+  std::function<void()> changed_;
 };
 
 }  // namespace zintor::app

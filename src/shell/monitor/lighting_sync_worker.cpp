@@ -17,6 +17,7 @@ void LightingSyncWorker::Start() {
   std::lock_guard lock(mutex_);
   if (thread_.joinable()) return;
   stopping_ = false;
+  targets_.SetParticipantsChanged([this] { Wake(); });
   thread_ = std::thread([this] {
     platform::NameThisThread("sync");
     Run();
@@ -30,6 +31,15 @@ void LightingSyncWorker::Stop() {
   }
   wake_.notify_all();
   if (thread_.joinable()) thread_.join();
+  targets_.SetParticipantsChanged(nullptr);
+}
+
+void LightingSyncWorker::Wake() {
+  {
+    std::lock_guard lock(mutex_);
+    woken_ = true;
+  }
+  wake_.notify_all();
 }
 
 void LightingSyncWorker::SetSettings(const SyncSettings& settings) {
@@ -47,10 +57,28 @@ bool LightingSyncWorker::Idle() const {
   return idle_;
 }
 
-bool LightingSyncWorker::Wait(std::chrono::milliseconds period, bool idle) {
+uint64_t LightingSyncWorker::Looks() const {
+  std::lock_guard lock(mutex_);
+  return looks_;
+}
+
+bool LightingSyncWorker::Wait(std::chrono::milliseconds period) {
   std::unique_lock lock(mutex_);
-  idle_ = idle;
   wake_.wait_for(lock, period, [this] { return stopping_; });
+  return !stopping_;
+}
+
+bool LightingSyncWorker::WaitForParticipants() {
+  {
+    std::lock_guard lock(mutex_);
+    woken_ = false;
+    ++looks_;
+  }
+  // A change made after woken_ was cleared wakes the wait below.
+  if (targets_.AnyParticipant()) return true;
+  std::unique_lock lock(mutex_);
+  idle_ = true;
+  wake_.wait(lock, [this] { return stopping_ || woken_; });
   idle_ = false;
   return !stopping_;
 }
@@ -58,7 +86,7 @@ bool LightingSyncWorker::Wait(std::chrono::milliseconds period, bool idle) {
 void LightingSyncWorker::Run() {
   while (Wait(kPass)) {
     if (!targets_.AnyParticipant()) {
-      if (!Wait(kIdle, true)) break;
+      if (!WaitForParticipants()) break;
       continue;
     }
     std::optional<uint32_t> colour;

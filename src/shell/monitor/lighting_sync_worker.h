@@ -1,7 +1,8 @@
 #pragma once
 // The lighting sync worker: while a connected device takes part in
 // synchronised lighting, it steps the common effect and gives its colour to
-// every taking-part device's zones; otherwise it wakes once a second.
+// every taking-part device's zones; otherwise it sleeps until the targets say
+// that who takes part has changed (or it is stopped).
 
 #include <chrono>
 #include <condition_variable>
@@ -22,6 +23,9 @@ class SyncTargets {
   virtual bool AnyParticipant() = 0;
   // Every zone of every taking-part device object gets `packedColour`.
   virtual void Apply(uint32_t packedColour) = 0;
+  // `changed` is to be called (from any thread, with no lock of the targets
+  // held) whenever AnyParticipant may answer otherwise; nullptr: no more.
+  virtual void SetParticipantsChanged(std::function<void()> changed) = 0;
 };
 
 class LightingSyncWorker {
@@ -29,7 +33,6 @@ class LightingSyncWorker {
   using Clock = std::function<uint64_t()>;  // milliseconds
 
   static constexpr std::chrono::milliseconds kPass{1};
-  static constexpr std::chrono::milliseconds kIdle{1000};
 
   explicit LightingSyncWorker(SyncTargets& targets, Clock clock = nullptr);
   ~LightingSyncWorker();
@@ -43,13 +46,20 @@ class LightingSyncWorker {
   void SetSettings(const SyncSettings& settings);
   SyncSettings Settings() const;
 
-  // True while the worker waits out kIdle, having found no participant:
-  // state a test can wait on.
+  // Any thread: who takes part may have changed.
+  void Wake();
+
+  // True while the worker sleeps, having found no participant: state a test
+  // can wait on.
   bool Idle() const;
+  // Times the worker has looked for participants: a test can see that an
+  // idle worker stays asleep.
+  uint64_t Looks() const;
 
  private:
   void Run();
-  bool Wait(std::chrono::milliseconds period, bool idle = false);  // false when stopped
+  bool Wait(std::chrono::milliseconds period);  // false when stopped
+  bool WaitForParticipants();                   // false when stopped
 
   SyncTargets& targets_;
   Clock clock_;
@@ -57,6 +67,8 @@ class LightingSyncWorker {
   std::condition_variable wake_;
   bool stopping_ = false;
   bool idle_ = false;
+  bool woken_ = false;
+  uint64_t looks_ = 0;
   SyncEffectState state_;
   std::thread thread_;
 };

@@ -35,8 +35,26 @@ void CollectKeyButtons(ui::Control* control, std::vector<ui::CDeviceKeyButtonUI*
 }  // namespace
 
 CTessarinUSBDevice::CTessarinUSBDevice(QWidget* parent)
-    : ui::HorizontalLayout(parent), repaintWake_(std::make_unique<ui::ThreadWake>([this] { Refresh(); })) {
+    : ui::HorizontalLayout(parent), repaintWake_(std::make_unique<ui::ThreadWake>([this] { RepaintPaced(); })) {
+  frameTimer_.setSingleShot(true);
+  QObject::connect(&frameTimer_, &QTimer::timeout, this, [this] { RepaintNow(); });
   MakePreview(0);
+}
+
+void CTessarinUSBDevice::RepaintPaced() {
+  if (frameTimer_.isActive()) return;  // the pending frame paints this change too
+  const auto due = lastRepaint_ + kFrameInterval;
+  const auto now = std::chrono::steady_clock::now();
+  if (now >= due) {
+    RepaintNow();
+    return;
+  }
+  frameTimer_.start(std::chrono::ceil<std::chrono::milliseconds>(due - now));
+}
+
+void CTessarinUSBDevice::RepaintNow() {
+  lastRepaint_ = std::chrono::steady_clock::now();
+  Refresh();
 }
 
 CTessarinUSBDevice::~CTessarinUSBDevice() { StopLightingThread(); }

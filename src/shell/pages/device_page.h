@@ -12,6 +12,8 @@
 // lighting worker, which takes zoneLock and effectLock.
 
 #include <QPointer>
+#include <QTimer>
+#include <chrono>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -45,6 +47,23 @@ namespace zintor::devices {
 
 // Red, green, blue and an intensity 0 to 255.
 using ZoneColour = lighting::ZoneColour;
+
+// What a device page tells the main window. The main window gives every
+// page the same events; each page uses those it has a reason for.
+struct ShellEvents {
+  // The information block says that no device answers behind the receiver.
+  std::function<void()> noDeviceHint;
+  // The firmware version of the attached product, for the update check.
+  std::function<void(uint16_t productId, uint16_t version)> updatePrompt;
+  // The colour palette for stage `stage`'s colour.
+  std::function<void(int stage)> openStageColour;
+  // "deng_same_mode": this lighting, of this lighting kind, for every connected device.
+  std::function<void(const profiles::LIGHT_INFO& light, int lightingKind)> applySameMode;
+  // The page's lighting record was applied (its mode may have changed).
+  std::function<void()> lightingApplied;
+  // A profile was reset: so are the palette's colours and the audio styles.
+  std::function<void()> profileReset;
+};
 
 // Timers of a device object (those of its selector item in the shell).
 inline constexpr int kTimerDeferredTask1 = 1002;
@@ -85,6 +104,7 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   void SetLightingControl(bool control);
   bool LightingControl() const { return lightingControl_; }
   void SetWindowActive(bool active) { windowActive_ = active; }
+  void SetShellEvents(ShellEvents events) { shellEvents_ = std::move(events); }
   bool WindowActive() const { return windowActive_; }
   void SetWindowHidden(bool hidden);
 
@@ -144,6 +164,14 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   // The link check without waiting for it: `then` gets the answer on the
   // interface thread. Base: at once.
   virtual void CheckLinkThen(std::function<void(bool linked)> then) { then(CheckLink()); }
+  // After a hand-over to the receiver: the link asked for up to `checks`
+  // times, `interval` apart, until the device behind the receiver answers,
+  // then the battery read once (whether or not it answered). Where the
+  // device has a worker it waits there, not here. Base: without waiting.
+  virtual void AwaitLinkThenReadBattery(int checks, std::chrono::milliseconds interval) {
+    (void)checks, (void)interval;
+    ReadBattery();
+  }
   // Runs `then` on the interface thread once the device work asked for so
   // far (OnConnected's reading, say) has finished. Base: at once.
   virtual void AfterDeviceWork(std::function<void()> then) { then(); }
@@ -251,6 +279,8 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   void SetPreviewModes(std::span<const lighting::PreviewEffect> modes) { previewModes_ = modes; }
   bool ViaReceiverKind() const { return kind_ == hid::kKindMouseReceiver || kind_ == hid::kKindKeyboardReceiver; }
 
+  const ShellEvents& Shell() const { return shellEvents_; }
+
   uint16_t kind_ = 0;
   uint16_t role_ = 0;
   bool windowHidden_ = false;
@@ -259,6 +289,7 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
  private:
   QString pageLayoutFile_;
   QWidget* mainWindow_ = nullptr;
+  ShellEvents shellEvents_;
   int keyCount_ = 0;
   int zoneCount_ = 0;
   int rowIndex_ = -1;
@@ -288,6 +319,13 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   // Posted when the preview's colours changed; runs Refresh. It outlives
   // the preview, whose hook posts it.
   std::unique_ptr<ui::ThreadWake> repaintWake_;
+  // A preview may step faster than a screen shows: its repaints are paced
+  // to one a frame at most, the last change always painted.
+  static constexpr std::chrono::milliseconds kFrameInterval{20};
+  void RepaintPaced();
+  void RepaintNow();
+  QTimer frameTimer_;
+  std::chrono::steady_clock::time_point lastRepaint_{};
   // Replaced only while its thread is stopped.
   std::unique_ptr<lighting::LightingPreview> preview_;
   void MakePreview(size_t zoneCount);

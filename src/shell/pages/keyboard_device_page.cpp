@@ -111,7 +111,7 @@ class CTessarinKeyboardDevice::Panels : public profiles::ProfilePanelHost, publi
     owner_.Change([&owner = owner_, info] { return owner.logic_->SetLighting(info); },
                   [&owner = owner_] {
                     owner.ShowLighting();
-                    if (owner.shellEvents_.lightingApplied) owner.shellEvents_.lightingApplied();
+                    if (owner.Shell().lightingApplied) owner.Shell().lightingApplied();
                   });
   }
   void SetCustomGroup(int group) override { owner_.customGroup_ = group; }
@@ -122,7 +122,9 @@ class CTessarinKeyboardDevice::Panels : public profiles::ProfilePanelHost, publi
                   [&owner = owner_] { owner.ShowLighting(); });
   }
   void ApplySameMode() override {
-    if (owner_.shellEvents_.applySameMode) owner_.shellEvents_.applySameMode();
+    if (owner_.Shell().applySameMode) {
+      owner_.Shell().applySameMode(owner_.logic_->ProfileData().GetLightInfo(), lighting::kKeyboardLightingKind);
+    }
   }
   void SetAudioLightInfo(const profiles::AUDIO_LIGHT_INFO& info) override {
     owner_.keyPreview_.SetAudioLighting(info);

@@ -41,13 +41,6 @@ class CDeviceProfileUI;
 
 namespace zintor::devices {
 
-// What the keyboard tells the main window.
-struct KeyboardShellEvents {
-  // "deng_same_mode": this keyboard's lighting for every connected device.
-  std::function<void()> applySameMode;
-  // The lighting was applied (an audio mode may have begun or ended).
-  std::function<void()> lightingApplied;
-};
 
 // The pages of the keyboard's "device_function_switch".
 namespace keyboard_tab {
@@ -72,7 +65,6 @@ class CTessarinKeyboardDevice : public CTessarinUSBDevice, public lighting::Audi
 
   void UseBackend(hid::HidBackend& backend) override;
   KeyboardDeviceLogic& Logic() { return *logic_; }
-  void SetShellEvents(KeyboardShellEvents events) { shellEvents_ = std::move(events); }
   // Another clock for the effects (tests); before the preview thread starts.
   void SetClock(Clock clock) { clock_ = std::move(clock); }
 
@@ -175,7 +167,6 @@ class CTessarinKeyboardDevice : public CTessarinUSBDevice, public lighting::Audi
   profiles::LIGHT_INFO shownLight_;
   profiles::KEYBOARD_SYSTEM_STAGES shownStages_;
   int customGroup_ = kNoCustomGroup;
-  KeyboardShellEvents shellEvents_;
   DeviceResult lastResult_;
   lighting::LightModeList modeList_;
   Clock clock_;

@@ -99,9 +99,6 @@ constexpr int kKeyTextWidth = 180;
 constexpr QRgb kKeyNameColour = 0xFFFFFFFF;
 constexpr QRgb kKeyTextColour = 0xFF0099FF;
 
-// How long a panel that waits for the mouse's answer may wait for the work under way.
-constexpr std::chrono::seconds kSettleLimit{10};
-
 QString Indexed(const char* prefix, int number) { return QString::fromLatin1(prefix) + QString::number(number); }
 
 }  // namespace
@@ -119,12 +116,12 @@ class CTessarinMouseDevice::Listener : public MouseDeviceListener {
   }
   void OnNoDeviceHint() override {
     Deliver([&owner = owner_] {
-      if (owner.shellEvents_.noDeviceHint) owner.shellEvents_.noDeviceHint();
+      if (owner.Shell().noDeviceHint) owner.Shell().noDeviceHint();
     });
   }
   void OnUpdatePrompt(uint16_t productId, uint16_t version) override {
     Deliver([&owner = owner_, productId, version] {
-      if (owner.shellEvents_.updatePrompt) owner.shellEvents_.updatePrompt(productId, version);
+      if (owner.Shell().updatePrompt) owner.Shell().updatePrompt(productId, version);
     });
   }
   void OnKeyTablesRead() override {
@@ -166,7 +163,7 @@ class CTessarinMouseDevice::Panels : public profiles::ProfilePanelHost,
   void SwitchToProfile(const profiles::ProfileChoice& profile) override { owner_.SwitchToProfile(profile.uuid); }
   void ProfileWasReset(const profiles::ProfileChoice& profile) override {
     owner_.SwitchToProfile(profile.uuid);
-    if (owner_.shellEvents_.profileReset) owner_.shellEvents_.profileReset();
+    if (owner_.Shell().profileReset) owner_.Shell().profileReset();
   }
   // The panel shows the new list already; this page holds no other view of it.
   void ProfileListChanged() override {}
@@ -181,7 +178,9 @@ class CTessarinMouseDevice::Panels : public profiles::ProfilePanelHost,
                   [&owner = owner_] { owner.ApplyLighting(); });
   }
   void ApplySameMode() override {
-    if (owner_.shellEvents_.applySameMode) owner_.shellEvents_.applySameMode();
+    if (owner_.Shell().applySameMode) {
+      owner_.Shell().applySameMode(owner_.logic_->ProfileData().GetLightInfo(), lighting::kMouseLightingKind);
+    }
   }
   // Macro assignments show the macros' names, and the key panel offers the macros.
   void MacroListChanged() override {
@@ -193,15 +192,21 @@ class CTessarinMouseDevice::Panels : public profiles::ProfilePanelHost,
   void ApplyKeyAssignment(const keys::KeyAssignment& value) override {
     owner_.WhenLogicFree([&owner = owner_, value] { owner.ApplySelectedKey(value); });
   }
-  // The panel waits for the answer: the work under way ends first.
-  int WriteKeysToDevice() override {
-    if (!owner_.SettleDeviceWork(kSettleLimit)) return 0;
-    return owner_.WriteKeys();
+  // On the worker, behind the work under way; the panel hears of the outcome.
+  void WriteKeysToDevice(std::function<void(int result)> done) override {
+    auto download = std::make_shared<MacroDownload>();
+    owner_.OnDevice([&owner = owner_, download] { *download = owner.logic_->WriteKeysAndMacros(); },
+                    [&owner = owner_, download, done = std::move(done)] {
+                      owner.lastResult_ = download->exchange;
+                      owner.UpdateKeyCaptions();
+                      if (done) done(download->Code());
+                    });
   }
-  bool WriteRecoilToDevice() override {
-    if (!owner_.SettleDeviceWork(kSettleLimit)) return false;
-    owner_.lastResult_ = owner_.logic_->WriteRecoilData();
-    return owner_.lastResult_.Ok();
+  void WriteRecoilToDevice(std::function<void(bool written)> done) override {
+    owner_.Change([&owner = owner_] { return owner.logic_->WriteRecoilData(); },
+                  [&owner = owner_, done = std::move(done)] {
+                    if (done) done(owner.lastResult_.Ok());
+                  });
   }
   // A deleted macro renumbered the keys on disk: the current profile is
   // taken again, so that no later save writes the old numbers back.
@@ -226,10 +231,6 @@ CTessarinMouseDevice::CTessarinMouseDevice(QWidget* parent)
   SetTypeWord(kMouseTypeWord);
   SetPreviewModes(lighting::kMouseModeEffects);
   logic_ = std::make_unique<MouseDeviceLogic>();
-  // Posted by the worker when a job has ended; its results are shown here.
-  workerWake_ = std::make_unique<ui::ThreadWake>([this] {
-    if (worker_) worker_->Pump();
-  });
   ConnectLogic();
   // The device routes the events of its own page.
   SetNotifyHandler([this](const ui::Notification& n) { return OnPageEvent(n); });
@@ -239,8 +240,7 @@ CTessarinMouseDevice::~CTessarinMouseDevice() {
   // The preview thread asks the logic whether the mouse is reachable; the
   // worker runs the logic's exchanges.
   StopLightingThread();
-  going_ = true;
-  worker_.reset();
+  work_.Stop();
   // The panels are children of the page and go after this body: they must
   // not reach the device any more.
   if (auto* panel = LightingPanel()) panel->SetListener(nullptr);
@@ -266,7 +266,7 @@ CTessarinMouseDevice::~CTessarinMouseDevice() {
 void CTessarinMouseDevice::UseBackend(hid::HidBackend& backend) {
   const bool lighting = LightingThreadRunning();
   StopLightingThread();
-  worker_.reset();
+  work_.Reset();
   logic_ = std::make_unique<MouseDeviceLogic>(backend);
   ConnectLogic();
   if (lighting) StartLighting();
@@ -306,21 +306,8 @@ void CTessarinMouseDevice::NoteProfileId() {
   notedProfileId_ = std::move(id);
 }
 
-void CTessarinMouseDevice::RestartWorker() {
-  worker_.reset();
-  worker_ = std::make_unique<DeviceWorker>([wake = workerWake_.get()] { wake->Post(); });
-}
-
 void CTessarinMouseDevice::OnDevice(DeviceWorker::Step job, DeviceWorker::Step done, DeviceWorker::Step prepare) {
-  if (going_) return;
-  if (worker_) {
-    worker_->Post(std::move(job), std::move(done), std::move(prepare));
-    return;
-  }
-  // No mouse attached: nothing waits for a device.
-  if (prepare) prepare();
-  if (job) job();
-  if (done) done();
+  work_.Post(std::move(job), std::move(done), std::move(prepare));
 }
 
 void CTessarinMouseDevice::Change(std::function<DeviceResult()> change, std::function<void()> then) {
@@ -332,32 +319,23 @@ void CTessarinMouseDevice::Change(std::function<DeviceResult()> change, std::fun
            });
 }
 
-void CTessarinMouseDevice::WhenLogicFree(std::function<void()> call) {
-  if (going_) return;
-  if (!WorkerBusy()) {
-    call();
-    return;
-  }
-  worker_->Post(nullptr, std::move(call));
-}
+void CTessarinMouseDevice::WhenLogicFree(std::function<void()> call) { work_.WhenFree(std::move(call)); }
 
-bool CTessarinMouseDevice::SettleDeviceWork(std::chrono::milliseconds limit) {
-  return worker_ == nullptr || worker_->RunUntilIdle(limit);
-}
+bool CTessarinMouseDevice::SettleDeviceWork(std::chrono::milliseconds limit) { return work_.Settle(limit); }
 
 void CTessarinMouseDevice::AfterDeviceWork(std::function<void()> then) { WhenLogicFree(std::move(then)); }
 
 // A worker while the mouse is attached: the work of an earlier attach
 // ends first, and what waited is dropped.
 bool CTessarinMouseDevice::AttachCommand(const std::string& path, bool viaReceiver) {
-  RestartWorker();
+  work_.Restart();
   if (logic_->AttachCommand(path, viaReceiver)) return true;
-  worker_.reset();
+  work_.Reset();
   return false;
 }
 
 void CTessarinMouseDevice::DetachCommand() {
-  worker_.reset();
+  work_.Reset();
   logic_->DetachCommand();
 }
 
@@ -405,13 +383,6 @@ void CTessarinMouseDevice::ApplySelectedKey(const keys::KeyAssignment& value) {
   if (key < 0) return;
   lastResult_ = logic_->SetKeyAssignment(static_cast<size_t>(key), value);
   UpdateKeyCaptions();
-}
-
-int CTessarinMouseDevice::WriteKeys() {
-  const MacroDownload download = logic_->WriteKeysAndMacros();
-  lastResult_ = download.exchange;
-  UpdateKeyCaptions();
-  return download.Code();
 }
 
 void CTessarinMouseDevice::InitPanels() {
@@ -528,6 +499,19 @@ void CTessarinMouseDevice::ReadBattery() {
 
 bool CTessarinMouseDevice::CheckLink() { return logic_->CheckLink(); }
 
+void CTessarinMouseDevice::AwaitLinkThenReadBattery(int checks, std::chrono::milliseconds interval) {
+  OnDevice(
+      [this, checks, interval] {
+        DeviceWorker* worker = DeviceWorker::Current();
+        for (int check = 0; check < checks && !logic_->CheckLink(); ++check) {
+          // Without a worker nothing waits; a worker being stopped ends the wait.
+          if (worker == nullptr || !worker->Sleep(interval)) break;
+        }
+        (void)logic_->ReadBattery();
+      },
+      nullptr);
+}
+
 void CTessarinMouseDevice::CheckLinkThen(std::function<void(bool linked)> then) {
   auto linked = std::make_shared<bool>(false);
   OnDevice([this, linked] { *linked = logic_->CheckLink(); },
@@ -569,7 +553,7 @@ int CTessarinMouseDevice::ApplyLighting() {
   Preview().Apply(info, ZoneRecords(), SequenceOf(info.mode));
   UpdateLogoCaption();
   if (!PreviewAnimating()) ShowStillLighting();
-  if (shellEvents_.lightingApplied) shellEvents_.lightingApplied();
+  if (Shell().lightingApplied) Shell().lightingApplied();
   return 1;
 }
 
@@ -577,7 +561,7 @@ void CTessarinMouseDevice::Refresh() {
   if (!LightingControl()) return;
   CTessarinUSBDevice::Refresh();
   if (logoZone_ < 0) return;
-  auto* logo = Child<ui::Control>(QString::fromLatin1(kLogoPictureName));
+  ui::Control* logo = LogoPicture();
   if (logo == nullptr || !logo->IsVisible()) return;
   const ZoneColour colour = GetZoneColour(logoZone_);
   if (auto* button = dynamic_cast<ui::CDeviceKeyButtonUI*>(logo)) {
@@ -587,8 +571,14 @@ void CTessarinMouseDevice::Refresh() {
   }
 }
 
+ui::Control* CTessarinMouseDevice::LogoPicture() {
+  // Kept once found: the refresh asks for it at every frame.
+  if (!logo_) logo_ = Child<ui::Control>(QString::fromLatin1(kLogoPictureName));
+  return logo_;
+}
+
 void CTessarinMouseDevice::UpdateLogoCaption() {
-  auto* logo = Child<ui::Control>(QString::fromLatin1(kLogoPictureName));
+  ui::Control* logo = LogoPicture();
   if (logo == nullptr) return;
   ui::UiContext* context = Context();
   auto text = [context](const QString& key) { return context ? context->Text(key) : key; };
@@ -896,12 +886,12 @@ bool CTessarinMouseDevice::OnStageEvent(const ui::Notification& n, const std::st
       Change([this, stage = *s] { return logic_->SetActiveStage(stage); });
       return true;
     }
-    if (type == QStringLiteral("click") && shellEvents_.openStageColour) shellEvents_.openStageColour(*s);
+    if (type == QStringLiteral("click") && Shell().openStageColour) Shell().openStageColour(*s);
     return type == QStringLiteral("click") || type == QStringLiteral("selectchanged");
   }
   if (const auto s = ui::MatchIndexed(name, kColourOption); s && *s < static_cast<int>(kStageCount)) {
     if (type != QStringLiteral("click")) return false;
-    if (shellEvents_.openStageColour) shellEvents_.openStageColour(*s);
+    if (Shell().openStageColour) Shell().openStageColour(*s);
     return true;
   }
   if (const auto s = ui::MatchIndexed(name, kNumraEdit); s && type == QStringLiteral("killfocus")) {

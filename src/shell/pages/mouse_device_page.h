@@ -23,6 +23,7 @@
 #include "devices/device_worker.h"
 #include "devices/mouse_device_logic.h"
 #include "shell/pages/device_page.h"
+#include "shell/pages/device_work.h"
 #include "lighting/light_modes.h"
 
 namespace zintor::ui {
@@ -51,19 +52,6 @@ inline constexpr int kReportRateChoices = 6;
 // The picture that mirrors the logo zone, when the page has one.
 inline constexpr const char* kLogoPictureName = "device_logo";
 
-// What the mouse tells the main window.
-struct MouseShellEvents {
-  std::function<void()> noDeviceHint;
-  std::function<void(uint16_t productId, uint16_t version)> updatePrompt;
-  // The colour palette for stage `stage`'s colour ("DPI_color_option_", "DPI_select_check_").
-  std::function<void(int stage)> openStageColour;
-  // "deng_same_mode": this mouse's lighting for every connected device.
-  std::function<void()> applySameMode;
-  // The mouse's lighting record was applied (its mode may have changed).
-  std::function<void()> lightingApplied;
-  // A profile was reset: so are the palette's colours and the audio styles.
-  std::function<void()> profileReset;
-};
 
 class CTessarinMouseDevice : public CTessarinUSBDevice {
  public:
@@ -76,7 +64,6 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   // A running preview thread is stopped.
   void UseBackend(hid::HidBackend& backend) override;
   MouseDeviceLogic& Logic() { return *logic_; }
-  void SetShellEvents(MouseShellEvents events) { shellEvents_ = std::move(events); }
 
   // ---- attaching --------------------------------------------------------------------
   bool AttachCommand(const std::string& path, bool viaReceiver) override;
@@ -104,6 +91,7 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   void DeferredTask1() override;
   void ReadBattery() override;
   bool CheckLink() override;
+  void AwaitLinkThenReadBattery(int checks, std::chrono::milliseconds interval) override;
   void CheckLinkThen(std::function<void(bool linked)> then) override;
   void AfterDeviceWork(std::function<void()> then) override;
   // Waits (pumping) until the device work asked for so far has finished and
@@ -111,7 +99,7 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   bool SettleDeviceWork(std::chrono::milliseconds limit);
   // Device work asked for and not yet shown: while it is, the logic is the
   // worker's (read it only when this is false).
-  bool DeviceWorkPending() const { return WorkerBusy(); }
+  bool DeviceWorkPending() const { return work_.Busy(); }
   bool LoadSettingsToPage() override;
   int WriteSettings(int profile, uint8_t firstByte) override;
   // The mode codes and the mode list (built-in modes and the lighting
@@ -172,9 +160,8 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   // The three steps of a piece of device work on the worker; without a
   // mouse attached (no worker) one after the other here.
   void OnDevice(DeviceWorker::Step job, DeviceWorker::Step done, DeviceWorker::Step prepare = nullptr);
-  // The worker, new: the work under way finishes, the waiting work is dropped.
-  void RestartWorker();
-  bool WorkerBusy() const { return worker_ && worker_->Busy(); }
+  // Whether the worker holds the logic now.
+  bool WorkerBusy() const { return work_.LogicBusy(); }
   // The current profile's identifier, noted here for the worker's reads.
   void NoteProfileId();
 
@@ -190,8 +177,6 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   panels::CShootControlUI* ShootPanel();
   // The selected key takes `value`; the profile keeps it and the keys are shown again.
   void ApplySelectedKey(const keys::KeyAssignment& value);
-  // Macros and key table to the mouse: 0 written, -1 failed, or the macros' overflow.
-  int WriteKeys();
   std::vector<std::string> MacroNames();
   void InitPanels();
   // The device takes another profile's document: load, show, write.
@@ -201,6 +186,7 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   std::vector<profiles::LIGHT_EFFECT_STEP> SequenceOf(uint8_t mode);
   // The logo's tool title and text: the lighting mode's name.
   void UpdateLogoCaption();
+  ui::Control* LogoPicture();
 
   std::unique_ptr<Listener> listener_;
   std::unique_ptr<Panels> panels_;
@@ -208,17 +194,15 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   std::unique_ptr<profiles::ConfirmationService> questions_;
   std::unique_ptr<ui::ThreadWake> notificationWake_;
   std::unique_ptr<MouseDeviceLogic> logic_;
-  std::unique_ptr<ui::ThreadWake> workerWake_;
-  std::unique_ptr<DeviceWorker> worker_;  // while the mouse is attached
-  bool going_ = false;
+  DeviceWork work_;  // a worker while the mouse is attached
   // What the page shows that it read from the logic, for when the worker
   // holds the logic.
   std::mutex profileIdLock_;  // the worker reads the noted identifier
   std::string notedProfileId_;
   DpiSensor sensor_;
   profiles::LIGHT_INFO shownLight_;
-  MouseShellEvents shellEvents_;
   int logoZone_ = -1;
+  QPointer<ui::Control> logo_;
   DeviceResult lastResult_;
   lighting::LightModeList modeList_;
 };

@@ -19,20 +19,31 @@ constexpr int kAboutTab = 2;
 constexpr int kPageLighting = 1;
 constexpr int kPageAbout = 9;
 
+// How long the shell's write may wait for the work under way.
+constexpr std::chrono::seconds kSettleLimit{10};
+
 }  // namespace
 
-// What the logic tells the page, on the interface thread.
+// What the logic tells the page. Called on the worker during its jobs:
+// each goes to the interface thread.
 class CTessarinMousePadDevice::Listener : public MousePadDeviceListener {
  public:
   explicit Listener(CTessarinMousePadDevice& owner) : owner_(owner) {}
   void OnStartDeferredTask1(std::chrono::milliseconds delay) override {
-    owner_.StartTimer(kTimerDeferredTask1, static_cast<int>(delay.count()));
+    Deliver([&owner = owner_, delay] { owner.StartTimer(kTimerDeferredTask1, static_cast<int>(delay.count())); });
   }
   void OnPowerBlock(const BatteryBlock& block) override {
-    if (owner_.Power()) owner_.Power()->UpdatePower(block);
+    Deliver([&owner = owner_, block] {
+      if (owner.Power()) owner.Power()->UpdatePower(block);
+    });
   }
 
  private:
+  static void Deliver(DeviceWorker::Step call) {
+    if (DeviceWorker* worker = DeviceWorker::Current()) worker->Deliver(std::move(call));
+    else call();
+  }
+
   CTessarinMousePadDevice& owner_;
 };
 
@@ -44,13 +55,19 @@ class CTessarinMousePadDevice::Panels : public profiles::ProfilePanelHost, publi
   void ProfileWasReset(const profiles::ProfileChoice& profile) override { owner_.SwitchToProfile(profile.uuid); }
   void ProfileListChanged() override {}
   bool HasDevice() const override { return owner_.logic_->IsConnected(); }
-  profiles::LIGHT_INFO GetLightingEffect() override { return owner_.logic_->ProfileData().GetLightInfo(); }
+  // While the worker holds the logic, the lighting last shown or asked for.
+  profiles::LIGHT_INFO GetLightingEffect() override {
+    return owner_.work_.LogicBusy() ? owner_.shownLight_ : owner_.logic_->ProfileData().GetLightInfo();
+  }
   void SetLightingEffect(const profiles::LIGHT_INFO& info) override {
-    owner_.lastResult_ = owner_.logic_->SetLighting(info);
-    owner_.ApplyLighting();
+    owner_.shownLight_ = info;
+    owner_.Change([&owner = owner_, info] { return owner.logic_->SetLighting(info); },
+                  [&owner = owner_] { owner.ApplyLighting(); });
   }
   void ApplySameMode() override {
-    if (owner_.shellEvents_.applySameMode) owner_.shellEvents_.applySameMode();
+    if (owner_.Shell().applySameMode) {
+      owner_.Shell().applySameMode(owner_.logic_->ProfileData().GetLightInfo(), lighting::kMousePadLightingKind);
+    }
   }
 
  private:
@@ -70,8 +87,10 @@ CTessarinMousePadDevice::CTessarinMousePadDevice(QWidget* parent)
 }
 
 CTessarinMousePadDevice::~CTessarinMousePadDevice() {
-  // The preview thread asks the logic whether the pad is reachable.
+  // The preview thread asks the logic whether the pad is reachable; the
+  // worker runs the logic's exchanges.
   StopLightingThread();
+  work_.Stop();
   if (auto* panel = LightingPanel()) panel->SetListener(nullptr);
   if (auto* panel = ProfilePanel()) panel->SetHost(nullptr);
   logic_->CloseNotification(kNotifyCable);
@@ -80,6 +99,7 @@ CTessarinMousePadDevice::~CTessarinMousePadDevice() {
 void CTessarinMousePadDevice::UseBackend(hid::HidBackend& backend) {
   const bool lighting = LightingThreadRunning();
   StopLightingThread();
+  work_.Reset();
   logic_->CloseNotification(kNotifyCable);
   logic_ = std::make_unique<MousePadDeviceLogic>(backend);
   ConnectLogic();
@@ -89,21 +109,57 @@ void CTessarinMousePadDevice::UseBackend(hid::HidBackend& backend) {
 void CTessarinMousePadDevice::ConnectLogic() {
   logic_->SetListener(listener_.get());
   logic_->SetModelIndex(GetModelIndex());
+  // The worker never reads a control: it takes the identifier noted here.
   logic_->SetProfileIdSource([this] {
-    if (auto* panel = ProfilePanel()) return panel->GetCurrentUuid();
-    return ProfileId().empty() ? SelectedProfileUuid(kMousePadTypeWord) : ProfileId();
+    if (DeviceWorker::Current() == nullptr) NoteProfileId();
+    std::lock_guard lock(profileIdLock_);
+    return notedProfileId_;
   });
   // Called on the notification thread: only wakes the interface thread.
-  if (!notificationWake_) notificationWake_ = std::make_unique<ui::ThreadWake>([this] { logic_->PumpNotifications(); });
+  if (!notificationWake_) {
+    notificationWake_ = std::make_unique<ui::ThreadWake>([this] {
+      work_.WhenFree([this] { logic_->PumpNotifications(); });
+    });
+  }
   logic_->SetNotificationSignal([wake = notificationWake_.get()] { wake->Post(); });
 }
 
-bool CTessarinMousePadDevice::AttachCommand(const std::string& path, bool viaReceiver) {
-  (void)viaReceiver;  // the pad has no receiver
-  return logic_->AttachCommand(path, false);
+void CTessarinMousePadDevice::NoteProfileId() {
+  std::string id;
+  if (auto* panel = ProfilePanel()) id = panel->GetCurrentUuid();
+  else id = ProfileId().empty() ? SelectedProfileUuid(kMousePadTypeWord) : ProfileId();
+  std::lock_guard lock(profileIdLock_);
+  notedProfileId_ = std::move(id);
 }
 
-void CTessarinMousePadDevice::DetachCommand() { logic_->DetachCommand(); }
+void CTessarinMousePadDevice::Change(std::function<DeviceResult()> change, std::function<void()> then) {
+  auto result = std::make_shared<DeviceResult>();
+  work_.Post([change = std::move(change), result] { *result = change(); },
+             [this, result, then = std::move(then)] {
+               lastResult_ = *result;
+               if (then) then();
+             },
+             [this] { NoteProfileId(); });
+}
+
+// A worker while the pad is attached: the work of an earlier attach ends
+// first, and what waited is dropped.
+bool CTessarinMousePadDevice::AttachCommand(const std::string& path, bool viaReceiver) {
+  (void)viaReceiver;  // the pad has no receiver
+  work_.Restart();
+  if (logic_->AttachCommand(path, false)) return true;
+  work_.Reset();
+  return false;
+}
+
+void CTessarinMousePadDevice::DetachCommand() {
+  work_.Reset();
+  logic_->DetachCommand();
+}
+
+bool CTessarinMousePadDevice::SettleDeviceWork(std::chrono::milliseconds limit) { return work_.Settle(limit); }
+
+void CTessarinMousePadDevice::AfterDeviceWork(std::function<void()> then) { work_.WhenFree(std::move(then)); }
 
 bool CTessarinMousePadDevice::OpenNotification(const std::string& path, int kind) {
   (void)kind;
@@ -141,11 +197,14 @@ void CTessarinMousePadDevice::InitPanels() {
 }
 
 void CTessarinMousePadDevice::SwitchToProfile(const std::string& uuid) {
-  SetProfileId(uuid);
-  logic_->LoadProfileDocument();
-  ApplyLighting();
-  if (logic_->IsConnected()) lastResult_ = logic_->WriteSettings(0);
-  ShowSettings();
+  work_.WhenFree([this, uuid] {
+    SetProfileId(uuid);
+    logic_->LoadProfileDocument();
+    ApplyLighting();
+    ShowSettings();
+    if (!logic_->IsConnected()) return;
+    Change([this] { return logic_->WriteSettings(0); }, [this] { ShowSettings(); });
+  });
 }
 
 // ---- operations ------------------------------------------------------------------------
@@ -162,11 +221,22 @@ void CTessarinMousePadDevice::InitPage() {
   ApplyLighting();
 }
 
+// The page shows the profile's values at once and the pad's when the
+// worker has read its information block.
 void CTessarinMousePadDevice::OnConnected() {
-  lastResult_ = logic_->OnConnected();
-  LoadSettingsToPage();
-  ShowSettings();
-  StartLighting();
+  auto result = std::make_shared<DeviceResult>();
+  work_.Post([this, result] { *result = logic_->OnConnected(); },
+             [this, result] {
+               lastResult_ = *result;
+               LoadSettingsToPage();
+               ShowSettings();
+               StartLighting();
+             },
+             [this] {
+               NoteProfileId();
+               logic_->LoadProfileDocument();
+               ShowSettings();
+             });
 }
 
 void CTessarinMousePadDevice::StartLighting() {
@@ -177,25 +247,36 @@ void CTessarinMousePadDevice::StartLighting() {
 }
 
 void CTessarinMousePadDevice::DeferredTask1() {
-  lastResult_ = logic_->DeferredTask1();
-  ShowSettings();
+  Change([this] { return logic_->DeferredTask1(); }, [this] { ShowSettings(); });
 }
 
-void CTessarinMousePadDevice::ReadBattery() { logic_->ReadBattery(); }
+// The power display hears of the block through the listener.
+void CTessarinMousePadDevice::ReadBattery() {
+  work_.Post([this] { (void)logic_->ReadBattery(); });
+}
 
 bool CTessarinMousePadDevice::LoadSettingsToPage() {
-  logic_->LoadProfileDocument();
-  ApplyLighting();
+  work_.WhenFree([this] {
+    logic_->LoadProfileDocument();
+    ApplyLighting();
+  });
   return true;
 }
 
+// The shell waits for the answer: the work under way ends first.
 int CTessarinMousePadDevice::WriteSettings(int profile, uint8_t firstByte) {
   (void)firstByte;  // the pad's record has no place for it
+  if (!work_.Settle(kSettleLimit)) return 0;
   lastResult_ = logic_->WriteSettings(profile);
   return lastResult_.Ok() ? 1 : 0;
 }
 
 void CTessarinMousePadDevice::LoadLighting() {
+  // The mode codes are the worker's too (the record carries them).
+  if (work_.LogicBusy()) {
+    work_.WhenFree([this] { LoadLighting(); });
+    return;
+  }
   logic_->LoadLighting();
   modeList_ = LoadModeList(logic_->GetModelIndex());
   if (auto* panel = LightingPanel()) panel->FillModes(modeList_);
@@ -203,6 +284,10 @@ void CTessarinMousePadDevice::LoadLighting() {
 
 
 int CTessarinMousePadDevice::ApplyLighting() {
+  if (work_.LogicBusy()) {
+    work_.WhenFree([this] { ApplyLighting(); });
+    return 1;
+  }
   logic_->ApplyLighting();
   const profiles::LIGHT_INFO info = logic_->ProfileData().GetLightInfo();
   std::vector<profiles::LIGHT_EFFECT_STEP> sequence =
@@ -213,12 +298,14 @@ int CTessarinMousePadDevice::ApplyLighting() {
 }
 
 void CTessarinMousePadDevice::SaveProfile() {
-  if (!logic_->SaveProfile()) lastResult_.notSaved = logic_->SaveError();
+  work_.WhenFree([this] {
+    if (!logic_->SaveProfile()) lastResult_.notSaved = logic_->SaveError();
+  });
 }
 
 void CTessarinMousePadDevice::SetModelIndex(int index) {
   CTessarinUSBDevice::SetModelIndex(index);
-  logic_->SetModelIndex(index);
+  work_.WhenFree([this, index] { logic_->SetModelIndex(index); });
 }
 
 void CTessarinMousePadDevice::SetFunctionPage(int pageType) {
@@ -231,7 +318,8 @@ void CTessarinMousePadDevice::SetFunctionPage(int pageType) {
 
 void CTessarinMousePadDevice::ShowSettings() {
   LoadLighting();
-  if (auto* panel = LightingPanel()) panel->ShowLightInfo(logic_->ProfileData().GetLightInfo());
+  shownLight_ = logic_->ProfileData().GetLightInfo();
+  if (auto* panel = LightingPanel()) panel->ShowLightInfo(shownLight_);
 }
 
 bool CTessarinMousePadDevice::OnPageEvent(const ui::Notification& n) {

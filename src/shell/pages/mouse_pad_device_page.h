@@ -7,17 +7,23 @@
 // lighting change goes to the logic, which updates the profile, saves it and
 // writes the pad's record.
 //
-// The pad's notification thread never touches a control: its codes are
+// The exchanges with the pad run on its worker while it is attached
+// (DeviceWork): the page shows the profile's values at once and the pad's
+// when they arrive, and a change made meanwhile is queued behind the work
+// under way. The pad's notification thread never touches a control: its codes are
 // queued and dispatched here on the interface thread. The lighting preview
 // thread, started by OnConnected, counts every pass as a tick and only steps
 // the preview's colours; Refresh paints them.
 
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <string>
 
 #include "devices/mouse_pad_device_logic.h"
 #include "lighting/light_modes.h"
 #include "shell/pages/device_page.h"
+#include "shell/pages/device_work.h"
 
 namespace zintor::ui {
 class ThreadWake;
@@ -31,11 +37,6 @@ class CDeviceProfileUI;
 
 namespace zintor::devices {
 
-// What the pad tells the main window.
-struct MousePadShellEvents {
-  // "deng_same_mode": this pad's lighting for every connected device.
-  std::function<void()> applySameMode;
-};
 
 class CTessarinMousePadDevice : public CTessarinUSBDevice {
  public:
@@ -46,7 +47,6 @@ class CTessarinMousePadDevice : public CTessarinUSBDevice {
 
   void UseBackend(hid::HidBackend& backend) override;
   MousePadDeviceLogic& Logic() { return *logic_; }
-  void SetShellEvents(MousePadShellEvents events) { shellEvents_ = std::move(events); }
 
   // ---- attaching --------------------------------------------------------------------
   bool AttachCommand(const std::string& path, bool viaReceiver) override;
@@ -72,7 +72,9 @@ class CTessarinMousePadDevice : public CTessarinUSBDevice {
   void LoadLighting() override;
   // The profile's lighting into the record image and the preview.
   int ApplyLighting() override;
-  void LoadProfileDocument() override { logic_->LoadProfileDocument(); }
+  void LoadProfileDocument() override {
+    work_.WhenFree([this] { logic_->LoadProfileDocument(); });
+  }
   void SaveProfile() override;
   void SetModelIndex(int index) override;
   // The pad has only lighting: every page but "about" shows it.
@@ -83,6 +85,13 @@ class CTessarinMousePadDevice : public CTessarinUSBDevice {
   void ShowSettings();
   bool OnPageEvent(const ui::Notification& notification) override;
   const DeviceResult& LastResult() const { return lastResult_; }
+  void AfterDeviceWork(std::function<void()> then) override;
+  // Waits (pumping) until the device work asked for so far has finished and
+  // its results are shown; false after `limit`. For tools and tests.
+  bool SettleDeviceWork(std::chrono::milliseconds limit);
+  // Device work asked for and not yet shown: while it is, the logic is the
+  // worker's (read it only when this is false).
+  bool DeviceWorkPending() const { return work_.Busy(); }
 
  private:
   class Listener;
@@ -93,14 +102,21 @@ class CTessarinMousePadDevice : public CTessarinUSBDevice {
   panels::CLightControlUI* LightingPanel();
   void InitPanels();
   void SwitchToProfile(const std::string& uuid);
+  // The current profile's identifier, noted here for the worker's reads.
+  void NoteProfileId();
+  // `change` on the worker; its result becomes LastResult, then `then` runs here.
+  void Change(std::function<DeviceResult()> change, std::function<void()> then = nullptr);
 
   std::unique_ptr<Listener> listener_;
   std::unique_ptr<Panels> panels_;
   std::unique_ptr<ui::ThreadWake> notificationWake_;
   std::unique_ptr<MousePadDeviceLogic> logic_;
-  MousePadShellEvents shellEvents_;
   DeviceResult lastResult_;
   lighting::LightModeList modeList_;
+  profiles::LIGHT_INFO shownLight_;
+  std::mutex profileIdLock_;  // the worker reads the noted identifier
+  std::string notedProfileId_;
+  DeviceWork work_;  // a worker while the pad is attached
 };
 
 }  // namespace zintor::devices

@@ -2,6 +2,7 @@
 
 #include <QHideEvent>
 #include <QSocketNotifier>
+#include <QPointer>
 #include <QTimer>
 #include <array>
 
@@ -390,9 +391,14 @@ void CKeySetControlUI::Tell(std::string_view textKey) {
   (confirmations_ != nullptr ? *confirmations_ : *messages_).Tell(textKey);
 }
 
-int CKeySetControlUI::WriteToDevice() {
-  if (host_ == nullptr) return -1;
-  const int result = host_->WriteKeysToDevice();
+void CKeySetControlUI::WriteToDevice() {
+  if (host_ == nullptr) return;
+  host_->WriteKeysToDevice([panel = QPointer<CKeySetControlUI>(this)](int result) {
+    if (panel) panel->KeysWritten(result);
+  });
+}
+
+void CKeySetControlUI::KeysWritten(int result) {
   if (result > 0) {
     // The macros do not fit: nothing was written and the changes stay marked.
     const QString text = Context() != nullptr
@@ -400,11 +406,10 @@ int CKeySetControlUI::WriteToDevice() {
                                                                    static_cast<qsizetype>(kMacrosTooLargeMessage.size())))
                              : QString::fromLatin1(kMacrosTooLargeMessage.data());
     (confirmations_ != nullptr ? *confirmations_ : *messages_).TellProblem(text.arg(result).toStdString());
-    return result;
+    return;
   }
   if (result < 0) Tell(kWriteFailedMessage);
   SetUnsaved(false);
-  return result;
 }
 
 // ---- the keyboard capture ---------------------------------------------------------------------

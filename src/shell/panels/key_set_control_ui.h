@@ -61,9 +61,10 @@ class KeySetPanelHost {
   // The selected key's current value becomes `value` (its default stays) and
   // the profile keeps it; the page shows the keys again.
   virtual void ApplyKeyAssignment(const keys::KeyAssignment& value) = 0;
-  // Writes the macros and the key table to the device: 0 written, -1 failed,
-  // or, when the macros do not fit, the number of events too many plus one.
-  virtual int WriteKeysToDevice() = 0;
+  // Writes the macros and the key table to the device, without waiting for
+  // it; `done` then gets, on the interface thread: 0 written, -1 failed, or,
+  // when the macros do not fit, the number of events too many plus one.
+  virtual void WriteKeysToDevice(std::function<void(int result)> done) = 0;
 };
 
 using KeyHookFactory = std::function<std::unique_ptr<macros::CDeviceHook>()>;
@@ -104,7 +105,9 @@ class CKeySetControlUI : public ui::VerticalLayout, public macros::HookTarget {
   // Compose, hand the value to the host, mark the changes unsaved.
   void Apply();
   // Asks the host to write; returns its result.
-  int WriteToDevice();
+  // Asks the device page to write; the outcome is told when it comes.
+  void WriteToDevice();
+  void KeysWritten(int result);
   // Whether changes wait to be written (the three buttons enabled).
   bool Unsaved() const { return unsaved_; }
 

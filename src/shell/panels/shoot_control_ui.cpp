@@ -1,5 +1,6 @@
 #include "shell/panels/shoot_control_ui.h"
 
+#include <QPointer>
 #include <algorithm>
 
 #include "shell/dialogs/message_confirmations.h"
@@ -156,10 +157,14 @@ macros::RecoilResult CShootControlUI::ExportGun() {
   return Tell(store_.ExportGun(gun_, *path));
 }
 
-bool CShootControlUI::WriteGunToDevice() {
-  const bool written = host_ != nullptr && host_->WriteRecoilToDevice();
-  if (!written) Confirmations().Tell(kRecoilWriteFailedMessage);
-  return written;
+void CShootControlUI::WriteGunToDevice() {
+  if (host_ == nullptr) {
+    Confirmations().Tell(kRecoilWriteFailedMessage);
+    return;
+  }
+  host_->WriteRecoilToDevice([panel = QPointer<CShootControlUI>(this)](bool written) {
+    if (panel && !written) panel->Confirmations().Tell(kRecoilWriteFailedMessage);
+  });
 }
 
 bool CShootControlUI::HandleNotification(const ui::Notification& n) {

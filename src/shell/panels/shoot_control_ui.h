@@ -26,8 +26,9 @@ inline constexpr std::string_view kRecoilWriteFailedMessage = "shoot_write_faile
 class ShootPanelHost {
  public:
   virtual ~ShootPanelHost() = default;
-  // Writes the four tables of the user folder into the mouse; false when that failed.
-  virtual bool WriteRecoilToDevice() = 0;
+  // Writes the four tables of the user folder into the mouse, without
+  // waiting for it; `done` then gets, on the interface thread, whether it worked.
+  virtual void WriteRecoilToDevice(std::function<void(bool written)> done) = 0;
 };
 
 class CShootControlUI : public ui::VerticalLayout {
@@ -54,7 +55,8 @@ class CShootControlUI : public ui::VerticalLayout {
   macros::RecoilResult ResetGun();
   macros::RecoilResult ImportGun();
   macros::RecoilResult ExportGun();
-  bool WriteGunToDevice();
+  // Asks the device page to write; a failure is told when it comes.
+  void WriteGunToDevice();
   const macros::RecoilStore& Store() const { return store_; }
 
   bool HandleNotification(const ui::Notification& notification);

@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
+#include <QCache>
 #include <QPainterPath>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 
 #include "shell/ui/ui_context.h"
 #include "shell/ui/window.h"
@@ -312,6 +314,32 @@ QFont Control::ControlFont() const {
   return context_ ? context_->Font(fontId_, Scale()) : QFont();
 }
 
+namespace {
+
+// `source` of `image` at `size`, scaled smoothly once and kept (within a
+// bound), so that a repaint draws it without scaling it again (Qt scales a
+// large image on several threads, every time); nullptr when it is too large
+// to keep. Interface thread only, as all painting.
+const QImage* ScaledOnce(const QImage& image, const QRect& source, const QSize& size) {
+  static QCache<QString, QImage> kept(16 * 1024);  // KiB
+  const QString key = QStringLiteral("%1:%2,%3,%4,%5:%6x%7")
+                          .arg(image.cacheKey())
+                          .arg(source.x())
+                          .arg(source.y())
+                          .arg(source.width())
+                          .arg(source.height())
+                          .arg(size.width())
+                          .arg(size.height());
+  if (const QImage* found = kept.object(key)) return found;
+  auto scaled = std::make_unique<QImage>(image.copy(source).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  const qsizetype cost = std::max<qsizetype>(1, scaled->sizeInBytes() / 1024);
+  QImage* added = scaled.get();
+  if (!kept.insert(key, scaled.release(), cost)) return nullptr;
+  return added;
+}
+
+}  // namespace
+
 void PaintImage(QPainter& painter, const QImage& image, const ImageDesc& desc, const QRect& target, int dpi,
                 std::optional<QColor> tint, qreal opacity) {
   auto scaled = [dpi](int v) { return v * dpi / UiContext::kBaseScale; };
@@ -324,7 +352,9 @@ void PaintImage(QPainter& painter, const QImage& image, const ImageDesc& desc, c
   }
   if (dest.isEmpty()) return;
 
-  QImage piece = image.copy(source);
+  // Only a tinted image is copied; the others are drawn from where they are.
+  QImage piece = tint ? image.copy(source) : image;
+  const QRect from = tint ? piece.rect() : source;
   if (tint) {
     // Keep the image's shape (alpha), fill it with the tint colour.
     piece = piece.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -336,13 +366,17 @@ void PaintImage(QPainter& painter, const QImage& image, const ImageDesc& desc, c
   painter.save();
   painter.setOpacity(painter.opacity() * opacity * desc.fade / 255.0);
   const QMargins c = desc.corner;
-  if (c.isNull()) {
-    painter.drawImage(dest, piece);
+  const QImage* kept = nullptr;
+  if (c.isNull() && !tint && from.size() != dest.size()) kept = ScaledOnce(image, from, dest.size());
+  if (kept) {
+    painter.drawImage(dest.topLeft(), *kept);
+  } else if (c.isNull()) {
+    painter.drawImage(dest, piece, from);
   } else {
     // Nine parts: the corners keep their size, edges and middle stretch.
     const QMargins d(scaled(c.left()), scaled(c.top()), scaled(c.right()), scaled(c.bottom()));
-    const int sx[4] = {0, c.left(), piece.width() - c.right(), piece.width()};
-    const int sy[4] = {0, c.top(), piece.height() - c.bottom(), piece.height()};
+    const int sx[4] = {from.left(), from.left() + c.left(), from.right() + 1 - c.right(), from.right() + 1};
+    const int sy[4] = {from.top(), from.top() + c.top(), from.bottom() + 1 - c.bottom(), from.bottom() + 1};
     const int dx[4] = {dest.left(), dest.left() + d.left(), dest.right() + 1 - d.right(), dest.right() + 1};
     const int dy[4] = {dest.top(), dest.top() + d.top(), dest.bottom() + 1 - d.bottom(), dest.bottom() + 1};
     for (int row = 0; row < 3; ++row) {

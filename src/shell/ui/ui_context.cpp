@@ -49,7 +49,15 @@ const QImage* UiContext::Image(const QString& file) {
   if (file.isEmpty()) return nullptr;
   const QString path = ResolvePath(file);
   auto it = images_.find(path);
-  if (it == images_.end()) it = images_.insert(path, QImage(path));
+  if (it == images_.end()) {
+    // Kept in the format the painter draws with, so that no paint converts
+    // it again (Qt converts a large image on several threads, every time).
+    QImage loaded(path);
+    if (!loaded.isNull() && loaded.format() != QImage::Format_ARGB32_Premultiplied) {
+      loaded.convertTo(QImage::Format_ARGB32_Premultiplied);
+    }
+    it = images_.insert(path, std::move(loaded));
+  }
   return it->isNull() ? nullptr : &*it;
 }
 
