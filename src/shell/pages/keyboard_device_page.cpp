@@ -408,10 +408,10 @@ int CTessarinKeyboardDevice::WriteSettings(int profile, uint8_t firstByte) {
 void CTessarinKeyboardDevice::LoadLighting() {
   // The mode codes are the worker's too (the settings record carries them).
   if (WorkerBusy()) {
-    WhenLogicFree([this] { LoadLighting(); });
-    return;
+    worker_->Post([this] { logic_->LoadLighting(); });
+  } else {
+    logic_->LoadLighting();
   }
-  logic_->LoadLighting();
   modeList_ = LoadModeList(KeyboardModelIndex());
   if (auto* panel = LightingPanel()) panel->FillModes(modeList_);
 }
@@ -497,7 +497,6 @@ void CTessarinKeyboardDevice::SetFunctionPage(int pageType) {
 // ---- what the page shows --------------------------------------------------------------------
 
 void CTessarinKeyboardDevice::ShowSettings() {
-  LoadLighting();
   shownLight_ = logic_->ProfileData().GetLightInfo();
   if (auto* panel = LightingPanel()) {
     panel->ShowLightInfo(shownLight_);
