@@ -200,7 +200,12 @@ TEST_F(KeyboardPage, AKeyClickedInTheCustomModeIsPaintedOnThePageAndInTheKeyboar
   expected[3 * led + 1] = 0x34;
   expected[3 * led + 2] = 0x56;
   EXPECT_EQ(keyboard->CustomGroup(kGroup, GroupBytes()), expected);
-  EXPECT_EQ(device->ZoneButton(kKeyA)->Preview().colour, qRgb(0x12, 0x34, 0x56));
+  // The preview thread draws the painted key at its next round.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return device->ZoneButton(kKeyA)->Preview().colour == qRgb(0x12, 0x34, 0x56); }, 5000));
+  // The panel shows the keyboard's group, so the profile keeps the key too.
+  const std::vector<profiles::LIGHT_COLOR> kept = device->Logic().ProfileData().GetCustomLightColors(kGroup, kKeys);
+  EXPECT_EQ(kept[kKeyA].red, 0x12);
+  EXPECT_EQ(kept[kKeyA].blue, 0x56);
 
   // Outside the custom mode a click paints nothing.
   ASSERT_TRUE(ModeCombo()->SelectItem(6, true));

@@ -1,6 +1,9 @@
 // The main window and the audio recorder: the link that starts and ends it,
 // and its level frames handed to the keyboards.
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <vector>
 
 #include "lighting/lighting_kind.h"
@@ -40,7 +43,20 @@ void CMainWnd::UpdateAudioRecorder() {
 }
 
 void CMainWnd::OnBusCopyData(bus::Message message, quint32 tag, const QByteArray& data) {
-  if (!recorder_ || message != bus::Message::AudioRecorder || tag != audio::kLevelFrameTag) return;
+  if (!recorder_ || message != bus::Message::AudioRecorder) return;
+  if (tag == audio::kAudioValuesTag) {
+    // The first keyboard takes them; a short block counts as zeros after its end.
+    std::array<int32_t, audio::kAudioValueCount> values{};
+    std::memcpy(values.data(), data.constData(), std::min(sizeof values, static_cast<size_t>(data.size())));
+    for (devices::CTessarinUSBDevice* device : Devices(Family::Keyboards)) {
+      if (auto* input = dynamic_cast<lighting::AudioLevelInput*>(device); input && device->IsConnected()) {
+        input->TakeAudioValues(values, audio::kAudioValueCount);
+        break;
+      }
+    }
+    return;
+  }
+  if (tag != audio::kLevelFrameTag) return;
   std::vector<lighting::LevelFrameEntry> entries;
   for (devices::CTessarinUSBDevice* device : Devices(Family::Keyboards)) {
     entries.push_back({device->IsConnected(), RowOf(Family::Keyboards).familyCode,

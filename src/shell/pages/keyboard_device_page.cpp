@@ -13,6 +13,7 @@
 #include "shell/panels/light_panel_listener.h"
 #include "shell/profile_panel/device_profile_ui.h"
 #include "shell/ui/button.h"
+#include "shell/ui/combo.h"
 #include "shell/ui/container.h"
 #include "shell/ui/custom_controls.h"
 #include "shell/ui/edit.h"
@@ -33,6 +34,8 @@ constexpr const char* kRepeatDelayOption = "repeat_delay_check_";
 constexpr int kRateChoices = 5;
 constexpr int kRepeatDelayChoices = 4;
 constexpr int kRepeatDelayStepMs = 250;
+// The fixed colours the "Fixed effects" mode offers.
+constexpr int kFixedColourChoices = 4;
 
 // The flags of the settings tab, each one field of the system settings.
 struct FlagOption {
@@ -288,6 +291,21 @@ void CTessarinKeyboardDevice::InitPanels() {
     panel->SetLightingKind(lighting::kKeyboardLightingKind);
     panel->SetListener(panels_.get());
   }
+  FillPanelChoices();
+}
+
+void CTessarinKeyboardDevice::FillPanelChoices() {
+  auto fill = [this](const QString& comboName, const QString& textKey, int count) {
+    auto* combo = Child<ui::Combo>(comboName);
+    if (combo == nullptr) return;
+    const int selected = combo->CurrentIndex();
+    const QString word = Context() ? Context()->Text(textKey) : textKey;
+    combo->RemoveAll();
+    for (int n = 0; n < count; ++n) combo->Add({.text = word + QStringLiteral(" ") + QString::number(n + 1)});
+    combo->SelectItem(selected, false);
+  };
+  fill(QStringLiteral("light_combo_custommodeSelect"), QStringLiteral("keyboard_custom_group_text"), kCustomGroupCount);
+  fill(QStringLiteral("light_combo_ZZCCmodeSelect"), QStringLiteral("keyboard_fixed_colour_text"), kFixedColourChoices);
 }
 
 void CTessarinKeyboardDevice::SwitchToProfile(const std::string& uuid) {
@@ -500,6 +518,7 @@ void CTessarinKeyboardDevice::ShowSettings() {
   shownLight_ = logic_->ProfileData().GetLightInfo();
   if (auto* panel = LightingPanel()) {
     panel->ShowLightInfo(shownLight_);
+    panel->SelectCustomGroup(shownLight_.customGroup < kCustomGroupCount ? shownLight_.customGroup : -1);
     panel->ShowAudioLightInfo(logic_->ProfileData().GetAudioLightInfo());
   }
   ShowSystemStages(logic_->ProfileData().GetKeyboardSystemStages());
@@ -554,13 +573,14 @@ void CTessarinKeyboardDevice::UpdateKeyCaptions() {
         k < static_cast<int>(keyList.size()) ? keyList[static_cast<size_t>(k)].current
                                              : keys::MakeAssignment(code[0], code[1], code[2]);
     const QString assigned = QString::fromStdString(keys::AssignmentDisplayText(current, {}, lookup));
-    button->SetToolTip(name + text(QStringLiteral("Key_Set")) + assigned);
+    button->SetToolTip(name + QStringLiteral("\n") + text(QStringLiteral("Key_Set")) + QStringLiteral(" ") + assigned);
     button->ShowKeySet(!assigned.isEmpty() && assigned.compare(name, Qt::CaseInsensitive) != 0);
   }
 }
 
 void CTessarinKeyboardDevice::ReapplyTexts() {
   CTessarinUSBDevice::ReapplyTexts();
+  FillPanelChoices();
   WhenLogicFree([this] {
     UpdateKeyCaptions();
     ShowRepeatDelay(shownStages_.repeatDelay < kRepeatDelayChoices ? shownStages_.repeatDelay : 0);
@@ -600,6 +620,12 @@ void CTessarinKeyboardDevice::TakeAudioLevels(std::span<const int32_t> levels, i
   WhenLogicFree([this, bands = std::move(bands)] {
     logic_->OnAudioLevels(bands, logic_->ProfileData().GetAudioLightInfo().mode);
   });
+}
+
+void CTessarinKeyboardDevice::TakeAudioValues(std::span<const int32_t> values, int count) {
+  constexpr size_t kMostValues = 6;
+  const size_t n = std::min({values.size(), static_cast<size_t>(std::max(count, 0)), kMostValues});
+  keyPreview_.SetAudioValues(values.first(n));
 }
 
 // ---- page events ------------------------------------------------------------------------------

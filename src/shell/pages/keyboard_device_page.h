@@ -127,6 +127,8 @@ class CTessarinKeyboardDevice : public CTessarinUSBDevice, public lighting::Audi
 
   // The audio recorder's band levels (the first 25 of `count`).
   void TakeAudioLevels(std::span<const int32_t> levels, int count) override;
+  // The recorder's audio values (at most six are taken).
+  void TakeAudioValues(std::span<const int32_t> values, int count) override;
 
   lighting::keyboard::KeyboardLightingPreview& KeyPreview() { return keyPreview_; }
   const lighting::LightingPreviewThread& KeyThread() const { return keyThread_; }
@@ -149,6 +151,8 @@ class CTessarinKeyboardDevice : public CTessarinUSBDevice, public lighting::Audi
   profile_panel::CDeviceProfileUI* ProfilePanel();
   panels::CLightControlUI* LightingPanel();
   void InitPanels();
+  // The custom groups and the fixed colours, in the interface's language.
+  void FillPanelChoices();
   void SwitchToProfile(const std::string& uuid);
   // The lighting the logic uses into the keys' preview; the custom mode's
   // colours with it.
