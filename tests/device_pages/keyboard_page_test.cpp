@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTest>
 #include <atomic>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "shell/ui/combo.h"
 #include "shell/ui/container.h"
 #include "shell/ui/custom_controls.h"
+#include "shell/ui/text_check.h"
 #include "shell/ui/ui_context.h"
 #include "shell/ui/window.h"
 #include "sim/keyboard_memory.h"
@@ -267,6 +269,32 @@ TEST_F(KeyboardPage, InTheAudioModeTheRecordersLevelsGoToTheKeyboardAsAFrame) {
   const std::vector<uint8_t> frame(sent.begin(), sent.begin() + static_cast<long>(GroupBytes()));
   EXPECT_EQ(frame, device->Logic().LightFrame());
   EXPECT_NE(frame, std::vector<uint8_t>(frame.size(), 0)) << "loud bands light the keys";
+}
+
+TEST_F(KeyboardPage, NoTextKeyShowsRawAndALanguageSwitchRetextsWhatThePageMade) {
+  ui::Diagnostics diagnostics;
+  ASSERT_TRUE(context.LoadLanguage(QStringLiteral(":/lang/zintor_en.qm"), diagnostics));
+  Connect();
+  EXPECT_TRUE(device->KeyButton(34)->toolTip().startsWith(QStringLiteral("Backspace\n"))) << device->KeyButton(34)->toolTip().toStdString();
+  auto* groups = Find<ui::Combo>(QStringLiteral("light_combo_custommodeSelect"));
+  ASSERT_EQ(groups->Count(), devices::kCustomGroupCount);
+  EXPECT_EQ(groups->ItemAt(7)->text, QStringLiteral("Custom group 8"));
+  // Every tab the keyboard shows, written to $ZINTOR_RENDER_DIR when set.
+  const QString folder = qEnvironmentVariable("ZINTOR_RENDER_DIR");
+  const std::pair<int, const char*> pages[] = {{4, "settings"}, {2, "keys"}, {9, "about"}, {1, "lighting"}};
+  for (const auto& [type, name] : pages) {
+    device->SetFunctionPage(type);
+    for (const ui::TextProblem& problem : ui::CheckShownTexts(*device, context)) {
+      ADD_FAILURE() << name << ": " << problem.ToString().toStdString();
+    }
+    window->Relayout();
+    if (!folder.isEmpty()) window->grab().toImage().save(QDir(folder).filePath(QStringLiteral("keyboard_page_%1.png").arg(name)));
+  }
+
+  ASSERT_TRUE(context.LoadLanguage(QStringLiteral(":/lang/zintor_de.qm"), diagnostics));
+  EXPECT_TRUE(device->KeyButton(34)->toolTip().startsWith(QStringLiteral("Rücktaste\n"))) << device->KeyButton(34)->toolTip().toStdString();
+  EXPECT_EQ(groups->ItemAt(0)->text, QStringLiteral("Eigene Gruppe 1"));
+  EXPECT_TRUE(Find<ui::Control>(QStringLiteral("repeat_delay_time_label1"))->Text().startsWith(QStringLiteral("Verzögerung")));
 }
 
 }  // namespace
