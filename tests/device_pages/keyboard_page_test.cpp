@@ -243,7 +243,7 @@ TEST_F(KeyboardPage, KeyPressesOnTheKeyboardLightTheirKeysInTheReactiveMode) {
   // The preview thread steps the effect on the real clock.
   device->SetClock(lighting::SteadyMilliseconds);
   Connect();
-  ASSERT_TRUE(device->KeyThread().Running());
+  ASSERT_TRUE(device->LightingThreadRunning());
   ASSERT_TRUE(device->OpenNotification(keyboard->NotificationPath(), hid::kKindKeyboard));
   constexpr int kKeyA = 64;
   auto lit = [&] {

@@ -152,14 +152,14 @@ CTessarinKeyboardDevice::CTessarinKeyboardDevice(QWidget* parent)
   });
   // The preview's thread only signals; the keys are painted here.
   keysWake_ = std::make_unique<ui::ThreadWake>([this] { Refresh(); });
-  keyPreview_.SetHooks([this] { keyThread_.Wake(); }, [wake = keysWake_.get()] { wake->Post(); });
+  keyPreview_.SetHooks([this] { WakeLighting(); }, [wake = keysWake_.get()] { wake->Post(); });
   CTessarinUSBDevice::SetModelIndex(KeyboardModelIndex());
   ConnectLogic();
   SetNotifyHandler([this](const ui::Notification& n) { return OnPageEvent(n); });
 }
 
 CTessarinKeyboardDevice::~CTessarinKeyboardDevice() {
-  StopKeyThread();
+  StopLightingThread();
   going_ = true;
   worker_.reset();
   if (auto* panel = LightingPanel()) panel->SetListener(nullptr);
@@ -168,11 +168,10 @@ CTessarinKeyboardDevice::~CTessarinKeyboardDevice() {
   logic_->CloseNotification(kNotifyReceiver);
 }
 
-void CTessarinKeyboardDevice::StopKeyThread() { keyThread_.Stop(); }
 
 void CTessarinKeyboardDevice::UseBackend(hid::HidBackend& backend) {
-  const bool lighting = keyThread_.Running();
-  StopKeyThread();
+  const bool lighting = LightingThreadRunning();
+  StopLightingThread();
   worker_.reset();
   logic_ = std::make_unique<KeyboardDeviceLogic>(backend);
   ConnectLogic();
@@ -354,10 +353,10 @@ void CTessarinKeyboardDevice::OnConnected() {
 }
 
 void CTessarinKeyboardDevice::StartLighting() {
-  if (keyThread_.Running()) return;
+  if (LightingThreadRunning()) return;
   keyPreview_.ResetTicks(clock_());
   // The thread sleeps on the steady clock; the effects go by the page's.
-  keyThread_.Start([this]() -> lighting::LightingPreviewThread::Outcome {
+  StartLightingRounds([this]() -> lighting::LightingPreviewThread::Outcome {
     if (!logic_->IsConnected()) return {.reachable = false, .nextDueMs = std::nullopt};
     const uint64_t now = clock_();
     keyPreview_.Round(now);
@@ -459,7 +458,7 @@ void CTessarinKeyboardDevice::ShowLighting() {
     }
     keyPreview_.SetCustomColours(colours);
   }
-  if (!keyThread_.Running()) keyPreview_.StepEffect(clock_());
+  if (!LightingThreadRunning()) keyPreview_.StepEffect(clock_());
   Refresh();
 }
 
@@ -592,7 +591,7 @@ void CTessarinKeyboardDevice::ReapplyTexts() {
 void CTessarinKeyboardDevice::PaintKey(int key) {
   if (key < 0 || static_cast<size_t>(key) >= kb::kKeyCount || shownLight_.mode != kCustomLightMode) return;
   keyPreview_.SetCustomColour(static_cast<size_t>(key), lighting::Rgb{shownLight_.red, shownLight_.green, shownLight_.blue});
-  if (!keyThread_.Running()) keyPreview_.StepEffect(clock_());
+  if (!LightingThreadRunning()) keyPreview_.StepEffect(clock_());
   Refresh();
   const int group = LightingPanel() ? LightingPanel()->CustomGroup() : kNoCustomGroup;
   Change([this, key, group] { return logic_->SetKeyCustomColour(static_cast<size_t>(key), group); });

@@ -10,8 +10,8 @@
 // device worker, never on the interface thread; while the worker has the
 // logic, the interface thread leaves it alone (see DeviceWorker).
 //
-// The keys' colours come from the keyboard's lighting preview, stepped on
-// its own thread on the page's clock; it takes the key presses the
+// The keys' colours come from the keyboard's lighting preview, stepped by
+// the page's lighting thread on the page's clock; it takes the key presses the
 // keyboard reports and the audio levels of the audio recorder. Refresh
 // paints the keys and, in the two modes the host drives, sends the frame.
 
@@ -131,7 +131,6 @@ class CTessarinKeyboardDevice : public CTessarinUSBDevice, public lighting::Audi
   void TakeAudioValues(std::span<const int32_t> values, int count) override;
 
   lighting::keyboard::KeyboardLightingPreview& KeyPreview() { return keyPreview_; }
-  const lighting::LightingPreviewThread& KeyThread() const { return keyThread_; }
   bool OnPageEvent(const ui::Notification& notification) override;
   const DeviceResult& LastResult() const { return lastResult_; }
 
@@ -146,7 +145,6 @@ class CTessarinKeyboardDevice : public CTessarinUSBDevice, public lighting::Audi
   void RestartWorker();
   bool WorkerBusy() const { return worker_ && worker_->Busy(); }
   void NoteProfileId();
-  void StopKeyThread();
 
   profile_panel::CDeviceProfileUI* ProfilePanel();
   panels::CLightControlUI* LightingPanel();
@@ -182,7 +180,6 @@ class CTessarinKeyboardDevice : public CTessarinUSBDevice, public lighting::Audi
   lighting::LightModeList modeList_;
   Clock clock_;
   lighting::keyboard::KeyboardLightingPreview keyPreview_;
-  lighting::LightingPreviewThread keyThread_;
 };
 
 }  // namespace zintor::devices
