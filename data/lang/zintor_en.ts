@@ -8,8 +8,8 @@
 <context>
     <name></name>
     <message id="Key_Set">
-        <source>: </source>
-        <translation>: </translation>
+        <source>Set to:</source>
+        <translation>Set to:</translation>
     </message>
     <message id="Repeat_Delay_Time">
         <source>Repeat delay: </source>
@@ -386,6 +386,14 @@
     <message id="keyboard_about_text">
         <source>Keyboard</source>
         <translation>Keyboard</translation>
+    </message>
+    <message id="keyboard_custom_group_text">
+        <source>Custom group</source>
+        <translation>Custom group</translation>
+    </message>
+    <message id="keyboard_fixed_colour_text">
+        <source>Colour</source>
+        <translation>Colour</translation>
     </message>
     <message id="keyboard_key_'">
         <source>'</source>

@@ -8,8 +8,8 @@
 <context>
     <name></name>
     <message id="Key_Set">
-        <source>: </source>
-        <translation>：</translation>
+        <source>Set to:</source>
+        <translation>设置为：</translation>
     </message>
     <message id="Repeat_Delay_Time">
         <source>Repeat delay: </source>
@@ -386,6 +386,14 @@
     <message id="keyboard_about_text">
         <source>Keyboard</source>
         <translation>键盘</translation>
+    </message>
+    <message id="keyboard_custom_group_text">
+        <source>Custom group</source>
+        <translation>自定义组</translation>
+    </message>
+    <message id="keyboard_fixed_colour_text">
+        <source>Colour</source>
+        <translation>颜色</translation>
     </message>
     <message id="keyboard_key_'">
         <source>'</source>

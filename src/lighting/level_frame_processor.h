@@ -19,6 +19,8 @@ class AudioLevelInput {
  public:
   virtual ~AudioLevelInput() = default;
   virtual void TakeAudioLevels(std::span<const int32_t> levels, int count) = 0;
+  // Up to six audio values (the audio colour reads the first three).
+  virtual void TakeAudioValues(std::span<const int32_t> values, int count) { (void)values, (void)count; }
 };
 
 // One entry of the device list as the frames see it. A keyboard bound with

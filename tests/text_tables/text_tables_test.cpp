@@ -202,6 +202,7 @@ TEST(TextTables, TheMainWindowAndTheMousePagesShowNoKeyAndNoMissingGlyphInAnyLan
       {"XML/DeviceXml/mousedevice.xml", "en"}, {"XML/DeviceXml/mousedevice.xml", "de"},
       {"XML/DeviceXml/mousedevice.xml", "zh_CN"}, {"XML/DeviceXml/mousedevice1.xml", "de"},
       {"XML/DeviceXml/mousedevice1.xml", "zh_CN"}, {"XML/msgwnd.xml", "zh_CN"},
+      {"XML/DeviceXml/keyboarddevice.xml", "de"}, {"XML/DeviceXml/keyboarddevice.xml", "zh_CN"},
   };
   for (const RenderCase& c : cases) {
     QProcess tool;

@@ -44,13 +44,16 @@ void CMainWnd::UpdateAudioRecorder() {
 
 void CMainWnd::OnBusCopyData(bus::Message message, quint32 tag, const QByteArray& data) {
   if (message != bus::Message::AudioRecorder) return;
-  if (tag == audio::kKeyboardLevelsTag) {
-    const auto& keyboards = Devices(Family::Keyboards);
-    auto* input = keyboards.empty() ? nullptr : dynamic_cast<lighting::AudioLevelInput*>(keyboards.front());
-    if (input == nullptr) return;
-    std::array<int32_t, audio::kKeyboardLevelValues> values{};
+  if (tag == audio::kAudioValuesTag) {
+    // The first connected keyboard takes them; the bus has already dropped a short block.
+    std::array<int32_t, audio::kAudioValueCount> values{};
     std::memcpy(values.data(), data.constData(), std::min(sizeof values, static_cast<size_t>(data.size())));
-    input->TakeAudioLevels(values, audio::kKeyboardLevelValues);
+    for (devices::CTessarinUSBDevice* device : Devices(Family::Keyboards)) {
+      if (auto* input = dynamic_cast<lighting::AudioLevelInput*>(device); input && device->IsConnected()) {
+        input->TakeAudioValues(values, audio::kAudioValueCount);
+        break;
+      }
+    }
     return;
   }
   if (!recorder_ || tag != audio::kLevelFrameTag) return;

@@ -231,6 +231,13 @@ bool CTessarinUSBDevice::StartLightingThread(std::function<bool()> reachable, st
   });
 }
 
+bool CTessarinUSBDevice::StartLightingRounds(lighting::LightingPreviewThread::RoundFn round) {
+  if (LightingThreadRunning()) return false;
+  lightingReachable_ = nullptr;
+  lightingPaused_ = nullptr;
+  return lightingThread_.Start(std::move(round));
+}
+
 void CTessarinUSBDevice::StopLightingThread() { lightingThread_.Stop(); }
 
 bool CTessarinUSBDevice::PreviewAnimating() const {

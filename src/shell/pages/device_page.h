@@ -234,6 +234,12 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   // hold it. Both are called on the preview thread and must stay valid until
   // StopLightingThread. False when the thread runs already.
   bool StartLightingThread(std::function<bool()> reachable, std::function<bool()> paused);
+  // The same thread running the device's own rounds, for a device whose
+  // preview is not the shared one (the keyboard's keys). The shell stops,
+  // holds and starts it again as any other.
+  bool StartLightingRounds(lighting::LightingPreviewThread::RoundFn round);
+  // Any thread: the next round runs now.
+  void WakeLighting() { lightingThread_.Wake(); }
   // Wakes the thread and waits for its round to end. A derived class stops it
   // in its destructor, before what the two functions use goes.
   void StopLightingThread();

@@ -13,6 +13,7 @@
 #include "shell/panels/light_panel_listener.h"
 #include "shell/profile_panel/device_profile_ui.h"
 #include "shell/ui/button.h"
+#include "shell/ui/combo.h"
 #include "shell/ui/container.h"
 #include "shell/ui/custom_controls.h"
 #include "shell/ui/edit.h"
@@ -33,6 +34,8 @@ constexpr const char* kRepeatDelayOption = "repeat_delay_check_";
 constexpr int kRateChoices = 5;
 constexpr int kRepeatDelayChoices = 4;
 constexpr int kRepeatDelayStepMs = 250;
+// The fixed colours the "Fixed effects" mode offers.
+constexpr int kFixedColourChoices = 4;
 
 // The flags of the settings tab, each one field of the system settings.
 struct FlagOption {
@@ -151,14 +154,14 @@ CTessarinKeyboardDevice::CTessarinKeyboardDevice(QWidget* parent)
   });
   // The preview's thread only signals; the keys are painted here.
   keysWake_ = std::make_unique<ui::ThreadWake>([this] { Refresh(); });
-  keyPreview_.SetHooks([this] { keyThread_.Wake(); }, [wake = keysWake_.get()] { wake->Post(); });
+  keyPreview_.SetHooks([this] { WakeLighting(); }, [wake = keysWake_.get()] { wake->Post(); });
   CTessarinUSBDevice::SetModelIndex(KeyboardModelIndex());
   ConnectLogic();
   SetNotifyHandler([this](const ui::Notification& n) { return OnPageEvent(n); });
 }
 
 CTessarinKeyboardDevice::~CTessarinKeyboardDevice() {
-  StopKeyThread();
+  StopLightingThread();
   going_ = true;
   worker_.reset();
   if (auto* panel = LightingPanel()) panel->SetListener(nullptr);
@@ -167,11 +170,10 @@ CTessarinKeyboardDevice::~CTessarinKeyboardDevice() {
   logic_->CloseNotification(kNotifyReceiver);
 }
 
-void CTessarinKeyboardDevice::StopKeyThread() { keyThread_.Stop(); }
 
 void CTessarinKeyboardDevice::UseBackend(hid::HidBackend& backend) {
-  const bool lighting = keyThread_.Running();
-  StopKeyThread();
+  const bool lighting = LightingThreadRunning();
+  StopLightingThread();
   worker_.reset();
   logic_ = std::make_unique<KeyboardDeviceLogic>(backend);
   ConnectLogic();
@@ -290,6 +292,21 @@ void CTessarinKeyboardDevice::InitPanels() {
     panel->SetLightingKind(lighting::kKeyboardLightingKind);
     panel->SetListener(panels_.get());
   }
+  FillPanelChoices();
+}
+
+void CTessarinKeyboardDevice::FillPanelChoices() {
+  auto fill = [this](const QString& comboName, const QString& textKey, int count) {
+    auto* combo = Child<ui::Combo>(comboName);
+    if (combo == nullptr) return;
+    const int selected = combo->CurrentIndex();
+    const QString word = Context() ? Context()->Text(textKey) : textKey;
+    combo->RemoveAll();
+    for (int n = 0; n < count; ++n) combo->Add({.text = word + QStringLiteral(" ") + QString::number(n + 1)});
+    combo->SelectItem(selected, false);
+  };
+  fill(QStringLiteral("light_combo_custommodeSelect"), QStringLiteral("keyboard_custom_group_text"), kCustomGroupCount);
+  fill(QStringLiteral("light_combo_ZZCCmodeSelect"), QStringLiteral("keyboard_fixed_colour_text"), kFixedColourChoices);
 }
 
 void CTessarinKeyboardDevice::SwitchToProfile(const std::string& uuid) {
@@ -338,10 +355,10 @@ void CTessarinKeyboardDevice::OnConnected() {
 }
 
 void CTessarinKeyboardDevice::StartLighting() {
-  if (keyThread_.Running()) return;
+  if (LightingThreadRunning()) return;
   keyPreview_.ResetTicks(clock_());
   // The thread sleeps on the steady clock; the effects go by the page's.
-  keyThread_.Start([this]() -> lighting::LightingPreviewThread::Outcome {
+  StartLightingRounds([this]() -> lighting::LightingPreviewThread::Outcome {
     if (!logic_->IsConnected()) return {.reachable = false, .nextDueMs = std::nullopt};
     const uint64_t now = clock_();
     keyPreview_.Round(now);
@@ -410,10 +427,10 @@ int CTessarinKeyboardDevice::WriteSettings(int profile, uint8_t firstByte) {
 void CTessarinKeyboardDevice::LoadLighting() {
   // The mode codes are the worker's too (the settings record carries them).
   if (WorkerBusy()) {
-    WhenLogicFree([this] { LoadLighting(); });
-    return;
+    worker_->Post([this] { logic_->LoadLighting(); });
+  } else {
+    logic_->LoadLighting();
   }
-  logic_->LoadLighting();
   modeList_ = LoadModeList(KeyboardModelIndex());
   if (auto* panel = LightingPanel()) panel->FillModes(modeList_);
 }
@@ -443,7 +460,7 @@ void CTessarinKeyboardDevice::ShowLighting() {
     }
     keyPreview_.SetCustomColours(colours);
   }
-  if (!keyThread_.Running()) keyPreview_.StepEffect(clock_());
+  if (!LightingThreadRunning()) keyPreview_.StepEffect(clock_());
   Refresh();
 }
 
@@ -499,10 +516,10 @@ void CTessarinKeyboardDevice::SetFunctionPage(int pageType) {
 // ---- what the page shows --------------------------------------------------------------------
 
 void CTessarinKeyboardDevice::ShowSettings() {
-  LoadLighting();
   shownLight_ = logic_->ProfileData().GetLightInfo();
   if (auto* panel = LightingPanel()) {
     panel->ShowLightInfo(shownLight_);
+    panel->SelectCustomGroup(shownLight_.customGroup < kCustomGroupCount ? shownLight_.customGroup : -1);
     panel->ShowAudioLightInfo(logic_->ProfileData().GetAudioLightInfo());
   }
   ShowSystemStages(logic_->ProfileData().GetKeyboardSystemStages());
@@ -557,13 +574,14 @@ void CTessarinKeyboardDevice::UpdateKeyCaptions() {
         k < static_cast<int>(keyList.size()) ? keyList[static_cast<size_t>(k)].current
                                              : keys::MakeAssignment(code[0], code[1], code[2]);
     const QString assigned = QString::fromStdString(keys::AssignmentDisplayText(current, {}, lookup));
-    button->SetToolTip(name + text(QStringLiteral("Key_Set")) + assigned);
+    button->SetToolTip(name + QStringLiteral("\n") + text(QStringLiteral("Key_Set")) + QStringLiteral(" ") + assigned);
     button->ShowKeySet(!assigned.isEmpty() && assigned.compare(name, Qt::CaseInsensitive) != 0);
   }
 }
 
 void CTessarinKeyboardDevice::ReapplyTexts() {
   CTessarinUSBDevice::ReapplyTexts();
+  FillPanelChoices();
   WhenLogicFree([this] {
     UpdateKeyCaptions();
     ShowRepeatDelay(shownStages_.repeatDelay < kRepeatDelayChoices ? shownStages_.repeatDelay : 0);
@@ -575,7 +593,7 @@ void CTessarinKeyboardDevice::ReapplyTexts() {
 void CTessarinKeyboardDevice::PaintKey(int key) {
   if (key < 0 || static_cast<size_t>(key) >= kb::kKeyCount || shownLight_.mode != kCustomLightMode) return;
   keyPreview_.SetCustomColour(static_cast<size_t>(key), lighting::Rgb{shownLight_.red, shownLight_.green, shownLight_.blue});
-  if (!keyThread_.Running()) keyPreview_.StepEffect(clock_());
+  if (!LightingThreadRunning()) keyPreview_.StepEffect(clock_());
   Refresh();
   const int group = LightingPanel() ? LightingPanel()->CustomGroup() : kNoCustomGroup;
   Change([this, key, group] { return logic_->SetKeyCustomColour(static_cast<size_t>(key), group); });
@@ -603,6 +621,12 @@ void CTessarinKeyboardDevice::TakeAudioLevels(std::span<const int32_t> levels, i
   WhenLogicFree([this, bands = std::move(bands)] {
     logic_->OnAudioLevels(bands, logic_->ProfileData().GetAudioLightInfo().mode);
   });
+}
+
+void CTessarinKeyboardDevice::TakeAudioValues(std::span<const int32_t> values, int count) {
+  constexpr size_t kMostValues = 6;
+  const size_t n = std::min({values.size(), static_cast<size_t>(std::max(count, 0)), kMostValues});
+  keyPreview_.SetAudioValues(values.first(n));
 }
 
 // ---- page events ------------------------------------------------------------------------------

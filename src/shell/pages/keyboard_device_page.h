@@ -10,8 +10,8 @@
 // device worker, never on the interface thread; while the worker has the
 // logic, the interface thread leaves it alone (see DeviceWorker).
 //
-// The keys' colours come from the keyboard's lighting preview, stepped on
-// its own thread on the page's clock; it takes the key presses the
+// The keys' colours come from the keyboard's lighting preview, stepped by
+// the page's lighting thread on the page's clock; it takes the key presses the
 // keyboard reports and the audio levels of the audio recorder. Refresh
 // paints the keys and, in the two modes the host drives, sends the frame.
 
@@ -121,9 +121,10 @@ class CTessarinKeyboardDevice : public CTessarinUSBDevice, public lighting::Audi
 
   // The audio recorder's band levels (the first 25 of `count`).
   void TakeAudioLevels(std::span<const int32_t> levels, int count) override;
+  // The recorder's audio values (at most six are taken).
+  void TakeAudioValues(std::span<const int32_t> values, int count) override;
 
   lighting::keyboard::KeyboardLightingPreview& KeyPreview() { return keyPreview_; }
-  const lighting::LightingPreviewThread& KeyThread() const { return keyThread_; }
   bool OnPageEvent(const ui::Notification& notification) override;
   const DeviceResult& LastResult() const { return lastResult_; }
 
@@ -138,11 +139,12 @@ class CTessarinKeyboardDevice : public CTessarinUSBDevice, public lighting::Audi
   void RestartWorker();
   bool WorkerBusy() const { return worker_ && worker_->Busy(); }
   void NoteProfileId();
-  void StopKeyThread();
 
   profile_panel::CDeviceProfileUI* ProfilePanel();
   panels::CLightControlUI* LightingPanel();
   void InitPanels();
+  // The custom groups and the fixed colours, in the interface's language.
+  void FillPanelChoices();
   void SwitchToProfile(const std::string& uuid);
   // The lighting the logic uses into the keys' preview; the custom mode's
   // colours with it.
@@ -171,7 +173,6 @@ class CTessarinKeyboardDevice : public CTessarinUSBDevice, public lighting::Audi
   lighting::LightModeList modeList_;
   Clock clock_;
   lighting::keyboard::KeyboardLightingPreview keyPreview_;
-  lighting::LightingPreviewThread keyThread_;
 };
 
 }  // namespace zintor::devices
