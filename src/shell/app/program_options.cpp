@@ -33,7 +33,7 @@ ParsedOptions ParseProgramOptions(const std::vector<std::string>& args) {
       if (!value(text) || (text != "on" && text != "off")) return {std::nullopt, "--autostart needs on or off"};
       options.autostart = text == "on";
     } else if (arg == "--sim") {
-      if (!value(text) || text.empty()) return {std::nullopt, "--sim needs a device (mouse, mouse-receiver, second-receiver)"};
+      if (!value(text) || text.empty()) return {std::nullopt, "--sim needs a device (mouse, mouse-receiver, second-receiver, mouse-pad, keyboard, headset)"};
       options.simRequests.push_back(text);
     } else if (arg == "--lang") {
       if (!value(text) || text.empty()) return {std::nullopt, "--lang needs a language (en, de, zh_CN)"};
@@ -72,7 +72,8 @@ const char* ProgramUsage() {
          "              [--screenshot FILE [--after MS]] [--report-startup] [--lang CODE]\n"
          "\n"
          "  --demo              plug in the simulated mouse (unless --sim names devices)\n"
-         "  --sim NAME[:k=v,…]  plug in a simulated device: mouse, mouse-receiver, second-receiver\n"
+         "  --sim NAME[:k=v,…]  plug in a simulated device: mouse, mouse-receiver, second-receiver,\n"
+         "                      mouse-pad, keyboard, keyboard-receiver, headset\n"
          "                      (its options, faults among them: zintorctl --help)\n"
          "  --only-sim          do not look for real devices\n"
          "  --tray              start in the tray; the window opens from the tray icon\n"
