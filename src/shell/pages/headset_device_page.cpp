@@ -86,6 +86,9 @@ class CTessarinHS6533Device::Panels : public profiles::ProfilePanelHost, public 
           owner.ApplyLighting();
         });
   }
+  void ApplySameMode() override {
+    if (owner_.shellEvents_.applySameMode) owner_.shellEvents_.applySameMode();
+  }
 
  private:
   CTessarinHS6533Device& owner_;

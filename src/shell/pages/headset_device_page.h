@@ -48,6 +48,12 @@ namespace zintor::devices {
 
 class MessageBoxQuestions;
 
+// What the headset tells the main window.
+struct HeadsetShellEvents {
+  // "deng_same_mode": this headset's lighting for every connected device.
+  std::function<void()> applySameMode;
+};
+
 class CTessarinHS6533Device : public CTessarinUSBDevice {
  public:
   explicit CTessarinHS6533Device(QWidget* parent = nullptr);
@@ -55,6 +61,9 @@ class CTessarinHS6533Device : public CTessarinUSBDevice {
   QString ClassName() const override { return QStringLiteral("TessarinHS6533Device"); }
 
   void UseBackend(hid::HidBackend& backend) override;
+  void SetShellEvents(HeadsetShellEvents events) { shellEvents_ = std::move(events); }
+  // The lighting the page shows (and the profile holds once the work is done).
+  const profiles::LIGHT_INFO& ShownLighting() const { return shownLight_; }
 
   // ---- attaching: the headset has one way of connection -------------------------------------
   bool AttachCommand(const std::string& path, bool viaReceiver) override;
@@ -119,6 +128,7 @@ class CTessarinHS6533Device : public CTessarinUSBDevice {
   std::unique_ptr<Panels> panels_;
   std::unique_ptr<MessageBoxQuestions> questions_;
   profiles::ConfirmationService* prompts_ = nullptr;
+  HeadsetShellEvents shellEvents_;
   std::unique_ptr<headset::HeadsetAudio> audio_;
   std::unique_ptr<headset::HeadsetDeviceLogic> logic_;
   std::unique_ptr<HeadsetHidLogic> hid_;
