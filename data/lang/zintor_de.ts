@@ -2068,8 +2068,8 @@
         <translation>Stimme</translation>
     </message>
     <message id="hs_eq_curve_11_text">
-        <source>Deep bass</source>
-        <translation>Tiefbass</translation>
+        <source>Bass+</source>
+        <translation>Bass+</translation>
     </message>
     <message id="hs_eq_curve_12_text">
         <source>Steps</source>

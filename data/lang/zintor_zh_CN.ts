@@ -2068,7 +2068,7 @@
         <translation>人声</translation>
     </message>
     <message id="hs_eq_curve_11_text">
-        <source>Deep bass</source>
+        <source>Bass+</source>
         <translation>重低音</translation>
     </message>
     <message id="hs_eq_curve_12_text">

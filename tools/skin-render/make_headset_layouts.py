@@ -44,8 +44,11 @@ def zone_places():
 
 
 def picture():
-    lines = ['<Control name="headset_band" pos="70,70,190,150" mouse="false" bordercolor="#FF3A404A" '
-             'bordersize="10" borderround="95,95"/>']
+    # The headband: the top of a ring, its lower part hidden behind a patch
+    # of the page's colour and the cups.
+    lines = ['<Control name="headset_band" pos="62,70,206,230" mouse="false" bordercolor="#FF3A404A" '
+             'bordersize="10" borderround="103,115"/>',
+             '<Control pos="56,190,218,120" mouse="false" bkcolor="#FF16181D"/>']
     for n, (x, y) in enumerate(CUPS):
         lines.append('<Control name="headset_cup_%d" pos="%d,%d,%d,%d" mouse="false" bkcolor="#FF15171B" '
                      'bordercolor="#FF3A404A" bordersize="2" borderround="40,40"/>' % (n, x, y, CUP[0], CUP[1]))
@@ -127,7 +130,7 @@ def curve_options():
 
 
 def band_sliders():
-    out = ['<HorizontalLayout height="96" childpadding="4">',
+    out = ['<HorizontalLayout height="136" childpadding="4">',
            '  <VerticalLayout width="26">',
            '    <Label text="+%d" height="16" align="right" %s/>' % (MAX_GAIN, mouse.DIM),
            '    <Control/>',
@@ -137,7 +140,7 @@ def band_sliders():
            '  </VerticalLayout>']
     for b, band in enumerate(BANDS):
         out += ['  <VerticalLayout childalign="center">',
-                '    <Slider name="6533_eq_hz_slider_%d" min="%d" max="%d" width="14" height="78" %s/>'
+                '    <Slider name="6533_eq_hz_slider_%d" min="%d" max="%d" width="14" height="118" %s/>'
                 % (b, MIN_GAIN, MAX_GAIN, VSLIDER),
                 '    <Label text="%s" height="16" align="center" %s/>' % (band, mouse.DIM),
                 '  </VerticalLayout>']
@@ -154,12 +157,12 @@ def voice_panel():
               '  <Button name="hs_EQ_btn_delete" width="64" height="28" %s %s/>'
               % (mouse.txt("hs_eq_delete_text"), BUTTON),
               '</HorizontalLayout>']
-    body = (['<Label name="hs_audio_status_label" height="30" wordwrap="true" visible="false" '
+    body = (['<Label name="hs_audio_status_label" height="44" wordwrap="true" visible="false" '
              'textcolor="#FFF0B04A"/>']
             + level_row("6533_MicIn_option", "6533_MicIn_slider", "hs_mic_text")
             + level_row("6533_MicMoniter_option", "6533_MicMoniter_slider", "hs_monitor_text")
             + mouse.titled("hs_eq_text", curve_options())
-            + ['<ChartView name="hs_eq_chart" view="curve" min="%d" max="%d" height="44" showtext="false" '
+            + ['<ChartView name="hs_eq_chart" view="curve" min="%d" max="%d" height="64" showtext="false" '
                'textcolor="#FF8A93A3" textpadding="30,2,4,2"/>' % (MIN_GAIN, MAX_GAIN)]
             + band_sliders()
             + custom)
@@ -173,16 +176,19 @@ def voice_panel():
 
 
 def magic_panel():
-    effects = ['<HorizontalLayout name="magic_option_layout" height="30" childpadding="6">']
+    # The effects and their title show only while the voice changer is on.
+    effects = ['<VerticalLayout name="magic_option_layout" height="60" childpadding="6">',
+               '  <Label %s height="22" %s/>' % (mouse.txt("hs_voice_effect_text"), mouse.DIM),
+               '  <HorizontalLayout height="30" childpadding="6">']
     for n in range(1, 5):
-        effects.append('  <Option name="magic_option_%d" group="hs_magic" %s height="30" %s/>'
+        effects.append('    <Option name="magic_option_%d" group="hs_magic" %s height="30" %s/>'
                        % (n, mouse.txt("hs_voice_effect_%d_text" % n), mouse.CHOICE))
-    effects.append('</HorizontalLayout>')
+    effects += ['  </HorizontalLayout>', '</VerticalLayout>']
     body = (['<Label name="hs_magic_status_label" height="44" wordwrap="true" textcolor="#FFF0B04A" '
              'text="hs_stored_only_text" resourcetext="true"/>',
              '<CheckBox name="magic_enable_option" height="22" align="left" textpadding="24,0,0,0" %s %s %s/>'
              % (mouse.txt("hs_voice_enable_text"), mouse.TEXT, mouse.CHECK_WITH_TEXT)]
-            + mouse.titled("hs_voice_effect_text", effects))
+            + effects)
     lines = ['<?xml version="1.0" encoding="UTF-8"?>',
              '<!-- The headset\'s voice changer panel (nested layout "MagicSetControlUI"). Written by',
              '     tools/skin-render/make_headset_layouts.py: change it there. -->',

@@ -86,7 +86,7 @@ devices::CTessarinUSBDevice* CMainWnd::DeviceOfIdentity(Family family, const hid
 // ---- building ---------------------------------------------------------------------------
 
 void CMainWnd::AddStartupItems() {
-  SelectPage(1);
+  SelectPage(options_.startPage);
   for (size_t r = 0; r < kStartupItemRows && r < hid::g_deviceOptionTable.size(); ++r) {
     const hid::DeviceOptionRow& row = hid::g_deviceOptionTable[r];
     const int slot = hid::FindRowByKind(row.vendorId, row.productId, row.kind, row.role);

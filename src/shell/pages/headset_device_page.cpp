@@ -344,6 +344,12 @@ void CTessarinHS6533Device::SetFunctionPage(int pageType) {
   CTessarinUSBDevice::SetFunctionPage(pageType);
   auto* tabs = Child<ui::TabLayout>(QStringLiteral("device_function_switch"));
   if (tabs == nullptr) return;
+  // The page's own tabs belong to the window's page tabs (group "page_tab"):
+  // its pages show them chosen, quietly.
+  if (auto* sound = Child<ui::Option>(QStringLiteral("6533_voice_Op_tab"))) {
+    sound->SetSelected(pageType == kPageSound, false);
+  }
+  if (auto* voice = Child<ui::Option>(QStringLiteral("magic_Op_tab"))) voice->SetSelected(pageType == kPageVoice, false);
   switch (pageType) {
     case kPageLighting: tabs->SelectItem(kLightingTab); break;
     case kPageSound: tabs->SelectItem(kSoundTab); break;
