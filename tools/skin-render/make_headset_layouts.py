@@ -22,7 +22,7 @@ ZONE = 14
 CUPS = [(40, 190), (200, 190)]  # x, y of each ear cup's box
 CUP = (90, 120)                 # its width and height
 CUP_ZONES = 6
-BANDS = ["31", "62", "125", "250", "500", "1k", "2k", "4k", "8k", "16k"]
+BANDS = ["31", "62", "125", "250", "500", "1000", "2000", "4000", "8000", "16000"]  # Hz
 MIN_GAIN, MAX_GAIN = -20, 20
 BUTTON = ('bkcolor="#FF2A2E36" hotbkcolor="#FF363B45" pushedbkcolor="#FF0F5E9C" textcolor="#FFE6E9EF" '
           'disabledtextcolor="#FF5A616D" align="center" borderround="4,4"')

@@ -25,9 +25,9 @@ constexpr const char* kNote = "hs_audio_status_label";
 constexpr const char* kMagicEnable = "magic_enable_option";
 constexpr const char* kMagicArea = "magic_option_layout";
 constexpr const char* kMagicOption = "magic_option_";
-// The bands' names under the chart and the sliders.
+// The bands' centres in Hz, as the sliders are labelled.
 constexpr const char* kBandNames[headset::kBandCount] = {"31", "62", "125", "250", "500",
-                                                          "1k", "2k", "4k", "8k", "16k"};
+                                                          "1000", "2000", "4000", "8000", "16000"};
 
 QString IndexedName(const char* prefix, int n) { return QString::fromLatin1(prefix) + QString::number(n); }
 
