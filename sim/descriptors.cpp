@@ -51,6 +51,15 @@ void VendorCommand(Bytes& d) {
              0x09, 0x01, 0x81, 0x02, 0x09, 0x02, 0x91, 0x02, 0xC0});
 }
 
+// The command reports, then the zone lighting output report (10 bytes after
+// its identifier) in the same vendor collection.
+void HeadsetVendor(Bytes& d) {
+  Append(d, {0x06, 0x1C, 0xFF, 0x09, 0x92, 0xA1, 0x01, 0x85, kCommandReportId,
+             0x15, 0x00, 0x26, 0xFF, 0x00, 0x75, 0x08, 0x95, 0x3F,
+             0x09, 0x01, 0x81, 0x02, 0x09, 0x02, 0x91, 0x02,
+             0x85, kHeadsetLightReportId, 0x95, 0x0A, 0x09, 0x03, 0x91, 0x02, 0xC0});
+}
+
 }  // namespace
 
 std::vector<uint8_t> InputInterfaceDescriptor() {
@@ -89,6 +98,13 @@ std::vector<uint8_t> CombinedReceiverDescriptor() {
   SystemControl(d);
   Consumer(d);
   VendorCommand(d);
+  return d;
+}
+
+std::vector<uint8_t> HeadsetInterfaceDescriptor() {
+  Bytes d;
+  Consumer(d);
+  HeadsetVendor(d);
   return d;
 }
 

@@ -12,6 +12,7 @@ inline constexpr uint8_t kKeyboardReportId = 0x02;
 inline constexpr uint8_t kConsumerReportId = 0x03;  // notification codes
 inline constexpr uint8_t kCommandReportId = 0x04;   // the 64-byte command reports
 inline constexpr uint8_t kSystemReportId = 0x05;
+inline constexpr uint8_t kHeadsetLightReportId = 0xFF;  // the headset's 11-byte zone reports
 
 // Boot-like mouse, keyboard and consumer collections (in that order).
 std::vector<uint8_t> InputInterfaceDescriptor();
@@ -24,5 +25,9 @@ std::vector<uint8_t> KeyboardCommandInterfaceDescriptor();
 // The second receiver's single interface: mouse, keyboard, system control,
 // consumer, vendor command.
 std::vector<uint8_t> CombinedReceiverDescriptor();
+// The headset's HID interface beside its audio: consumer (notification
+// codes), then the vendor collection with the command reports and the
+// 10-byte lighting output report after its identifier.
+std::vector<uint8_t> HeadsetInterfaceDescriptor();
 
 }  // namespace zintor::sim

@@ -40,6 +40,14 @@ void SimCommandDevice::ClearFaults() {
   faults_.clear();
 }
 
+SimFault SimCommandDevice::TakeFault() {
+  std::lock_guard lock(mutex_);
+  if (faults_.empty()) return SimFault::None;
+  const SimFault fault = faults_.front().fault;
+  faults_.pop_front();
+  return fault;
+}
+
 MouseConfig SimCommandDevice::Config() const {
   std::lock_guard lock(mutex_);
   return firmware_.Config();

@@ -62,6 +62,10 @@ class SimCommandDevice : public SimDevice {
  protected:
   bool OnOutputReport(uint16_t interfaceNumber, uint16_t collectionNumber, std::span<const uint8_t> report) override;
 
+  // The next queued fault, taken off the queue (None when there is none),
+  // for reports the command firmware does not answer.
+  SimFault TakeFault();
+
   // The firmware and its memory, with the lock that serialises them.
   std::mutex& FirmwareLock() const { return mutex_; }
   MouseFirmware& Firmware() { return firmware_; }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "sim/sim_headset.h"
 #include "sim/sim_keyboard.h"
 #include "sim/sim_mouse.h"
 #include "sim/sim_mouse_pad.h"
@@ -22,6 +23,7 @@ bool PadOption(const std::string& key) {
   return false;
 }
 
+constexpr const char* kHeadsetModel = "headset";
 constexpr const char* kKeyboardModel = "keyboard";
 constexpr const char* kKeyboardReceiverModel = "keyboard-receiver";
 
@@ -33,15 +35,16 @@ std::shared_ptr<SimDevice> CreateSimDevice(const SimRequest& request, const std:
     return nullptr;
   };
   const bool pad = request.model == kPadModel;
+  const bool headset = request.model == kHeadsetModel;
   const bool keyboard = request.model == kKeyboardModel || request.model == kKeyboardReceiverModel;
   const bool keyboardReceiver = request.model == kKeyboardReceiverModel;
   MouseModel model = MouseModel::Cable;
   if (request.model == "mouse") model = MouseModel::Cable;
   else if (request.model == "mouse-receiver") model = MouseModel::Receiver;
   else if (request.model == "second-receiver") model = MouseModel::SecondReceiver;
-  else if (!pad && !keyboard) {
+  else if (!pad && !keyboard && !headset) {
     return fail("unknown simulated device '" + request.model +
-                "' (mouse, mouse-receiver, second-receiver, mouse-pad, keyboard, keyboard-receiver)");
+                "' (mouse, mouse-receiver, second-receiver, mouse-pad, keyboard, keyboard-receiver, headset)");
   }
   if (keyboard) {
     for (const auto& [key, value] : request.options) {
@@ -51,27 +54,34 @@ std::shared_ptr<SimDevice> CreateSimDevice(const SimRequest& request, const std:
       }
     }
   }
-  if (pad) {
+  if (pad || headset) {
     for (const auto& [key, value] : request.options) {
       if (!PadOption(key)) {
-        return fail("unknown option '" + key + "' for mouse-pad (firmware, battery, charging, state, fault)");
+        return fail("unknown option '" + key + "' for " + request.model +
+                    " (firmware, battery, charging, state, fault)");
       }
     }
   }
 
   std::string reason;
-  auto config = ParseMouseConfig(request, keyboardReceiver || (!pad && !keyboard && model != MouseModel::Cable), &reason);
+  auto config = ParseMouseConfig(
+      request, keyboardReceiver || (!pad && !keyboard && !headset && model != MouseModel::Cable), &reason);
   if (!config) return fail(reason);
+  if (pad || headset) {
+    // Only the options both take; the rest of the information block is the model's.
+    MouseConfig own = pad ? SimMousePad::PadConfig() : SimHeadset::HeadsetConfig();
+    own.firmware = config->firmware;
+    own.battery = config->battery;
+    own.charging = config->charging;
+    own.stateFile = config->stateFile;
+    own.faults = config->faults;
+    config = own;
+  }
   std::shared_ptr<SimCommandDevice> device;
   if (pad) {
-    MouseConfig padConfig = SimMousePad::PadConfig();
-    padConfig.firmware = config->firmware;
-    padConfig.battery = config->battery;
-    padConfig.charging = config->charging;
-    padConfig.stateFile = config->stateFile;
-    padConfig.faults = config->faults;
-    config = padConfig;
     device = std::make_shared<SimMousePad>(name, *config);
+  } else if (headset) {
+    device = std::make_shared<SimHeadset>(name, *config);
   } else if (keyboard) {
     device = std::make_shared<SimKeyboard>(name, keyboardReceiver, *config);
   } else {

@@ -2011,5 +2011,145 @@
         <source>Wireless</source>
         <translation>Funk</translation>
     </message>
+    <message id="hs_sound_tab_text">
+        <source>Sound</source>
+        <translation>Klang</translation>
+    </message>
+    <message id="hs_voice_tab_text">
+        <source>Voice changer</source>
+        <translation>Stimmverzerrer</translation>
+    </message>
+    <message id="hs_about_text">
+        <source>USB headset</source>
+        <translation>USB-Headset</translation>
+    </message>
+    <message id="hs_no_keys_text">
+        <source>The headset has no buttons, macros or sensor settings: its sound and voice changer are on the tabs below its picture, its lighting on the Lighting tab.</source>
+        <translation>Das Headset hat keine Tasten, Makros oder Sensoreinstellungen: Klang und Stimmverzerrer finden Sie auf den Registerkarten unter seinem Bild, die Beleuchtung auf der Registerkarte Beleuchtung.</translation>
+    </message>
+    <message id="hs_mic_text">
+        <source>Microphone</source>
+        <translation>Mikrofon</translation>
+    </message>
+    <message id="hs_monitor_text">
+        <source>Monitoring</source>
+        <translation>Mithören</translation>
+    </message>
+    <message id="hs_eq_text">
+        <source>Equaliser</source>
+        <translation>Equalizer</translation>
+    </message>
+    <message id="hs_eq_curve_1_text">
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message id="hs_eq_curve_2_text">
+        <source>Deep V</source>
+        <translation>Tiefes V</translation>
+    </message>
+    <message id="hs_eq_curve_3_text">
+        <source>Bass</source>
+        <translation>Bass</translation>
+    </message>
+    <message id="hs_eq_curve_4_text">
+        <source>Treble</source>
+        <translation>Höhen</translation>
+    </message>
+    <message id="hs_eq_curve_5_text">
+        <source>Flat</source>
+        <translation>Linear</translation>
+    </message>
+    <message id="hs_eq_curve_6_text">
+        <source>Punch</source>
+        <translation>Druck</translation>
+    </message>
+    <message id="hs_eq_curve_7_text">
+        <source>Warm</source>
+        <translation>Warm</translation>
+    </message>
+    <message id="hs_eq_curve_8_text">
+        <source>Bright</source>
+        <translation>Hell</translation>
+    </message>
+    <message id="hs_eq_curve_9_text">
+        <source>Crisp</source>
+        <translation>Klar</translation>
+    </message>
+    <message id="hs_eq_curve_10_text">
+        <source>Voice</source>
+        <translation>Stimme</translation>
+    </message>
+    <message id="hs_eq_curve_11_text">
+        <source>Bass+</source>
+        <translation>Bass+</translation>
+    </message>
+    <message id="hs_eq_curve_12_text">
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message id="hs_eq_curve_13_text">
+        <source>Own</source>
+        <translation>Eigene</translation>
+    </message>
+    <message id="hs_eq_name_tip_text">
+        <source>Name of a new curve; empty saves over the chosen one</source>
+        <translation>Name einer neuen Kurve; leer überschreibt die gewählte</translation>
+    </message>
+    <message id="hs_eq_save_text">
+        <source>Save</source>
+        <translation>Sichern</translation>
+    </message>
+    <message id="hs_eq_delete_text">
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="hs_eq_name_taken_text">
+        <source>A curve of this name exists already.</source>
+        <translation>Eine Kurve dieses Namens gibt es schon.</translation>
+    </message>
+    <message id="hs_eq_full_text">
+        <source>Twenty curves are kept at most: delete one first.</source>
+        <translation>Höchstens zwanzig Kurven werden behalten: Löschen Sie zuerst eine.</translation>
+    </message>
+    <message id="hs_eq_name_needed_text">
+        <source>Give the new curve a name, or choose the curve to save over.</source>
+        <translation>Geben Sie der neuen Kurve einen Namen oder wählen Sie die Kurve, die überschrieben wird.</translation>
+    </message>
+    <message id="hs_audio_unavailable_text">
+        <source>The sound settings are kept in the profile but do not reach the headset:</source>
+        <translation>Die Klangeinstellungen bleiben im Profil, erreichen das Headset aber nicht:</translation>
+    </message>
+    <message id="hs_eq_stored_only_text">
+        <source>The equaliser is kept in the profile; this system's sound does not pass through it.</source>
+        <translation>Der Equalizer bleibt im Profil; der Klang dieses Systems läuft nicht durch ihn.</translation>
+    </message>
+    <message id="hs_stored_only_text">
+        <source>The voice changer is kept in the profile only: on this system nothing reaches the headset's sound chip.</source>
+        <translation>Der Stimmverzerrer wird nur im Profil gespeichert: Auf diesem System erreicht nichts den Klangchip des Headsets.</translation>
+    </message>
+    <message id="hs_voice_enable_text">
+        <source>Voice changer on</source>
+        <translation>Stimmverzerrer an</translation>
+    </message>
+    <message id="hs_voice_effect_text">
+        <source>Effect</source>
+        <translation>Effekt</translation>
+    </message>
+    <message id="hs_voice_effect_1_text">
+        <source>Deep</source>
+        <translation>Tief</translation>
+    </message>
+    <message id="hs_voice_effect_2_text">
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message id="hs_voice_effect_3_text">
+        <source>Robot</source>
+        <translation>Roboter</translation>
+    </message>
+    <message id="hs_voice_effect_4_text">
+        <source>Echo</source>
+        <translation>Echo</translation>
+    </message>
 </context>
 </TS>

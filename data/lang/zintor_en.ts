@@ -2011,5 +2011,145 @@
         <source>Wireless</source>
         <translation>Wireless</translation>
     </message>
+    <message id="hs_sound_tab_text">
+        <source>Sound</source>
+        <translation>Sound</translation>
+    </message>
+    <message id="hs_voice_tab_text">
+        <source>Voice changer</source>
+        <translation>Voice changer</translation>
+    </message>
+    <message id="hs_about_text">
+        <source>USB headset</source>
+        <translation>USB headset</translation>
+    </message>
+    <message id="hs_no_keys_text">
+        <source>The headset has no buttons, macros or sensor settings: its sound and voice changer are on the tabs below its picture, its lighting on the Lighting tab.</source>
+        <translation>The headset has no buttons, macros or sensor settings: its sound and voice changer are on the tabs below its picture, its lighting on the Lighting tab.</translation>
+    </message>
+    <message id="hs_mic_text">
+        <source>Microphone</source>
+        <translation>Microphone</translation>
+    </message>
+    <message id="hs_monitor_text">
+        <source>Monitoring</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message id="hs_eq_text">
+        <source>Equaliser</source>
+        <translation>Equaliser</translation>
+    </message>
+    <message id="hs_eq_curve_1_text">
+        <source>Music</source>
+        <translation>Music</translation>
+    </message>
+    <message id="hs_eq_curve_2_text">
+        <source>Deep V</source>
+        <translation>Deep V</translation>
+    </message>
+    <message id="hs_eq_curve_3_text">
+        <source>Bass</source>
+        <translation>Bass</translation>
+    </message>
+    <message id="hs_eq_curve_4_text">
+        <source>Treble</source>
+        <translation>Treble</translation>
+    </message>
+    <message id="hs_eq_curve_5_text">
+        <source>Flat</source>
+        <translation>Flat</translation>
+    </message>
+    <message id="hs_eq_curve_6_text">
+        <source>Punch</source>
+        <translation>Punch</translation>
+    </message>
+    <message id="hs_eq_curve_7_text">
+        <source>Warm</source>
+        <translation>Warm</translation>
+    </message>
+    <message id="hs_eq_curve_8_text">
+        <source>Bright</source>
+        <translation>Bright</translation>
+    </message>
+    <message id="hs_eq_curve_9_text">
+        <source>Crisp</source>
+        <translation>Crisp</translation>
+    </message>
+    <message id="hs_eq_curve_10_text">
+        <source>Voice</source>
+        <translation>Voice</translation>
+    </message>
+    <message id="hs_eq_curve_11_text">
+        <source>Bass+</source>
+        <translation>Bass+</translation>
+    </message>
+    <message id="hs_eq_curve_12_text">
+        <source>Steps</source>
+        <translation>Steps</translation>
+    </message>
+    <message id="hs_eq_curve_13_text">
+        <source>Own</source>
+        <translation>Own</translation>
+    </message>
+    <message id="hs_eq_name_tip_text">
+        <source>Name of a new curve; empty saves over the chosen one</source>
+        <translation>Name of a new curve; empty saves over the chosen one</translation>
+    </message>
+    <message id="hs_eq_save_text">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="hs_eq_delete_text">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="hs_eq_name_taken_text">
+        <source>A curve of this name exists already.</source>
+        <translation>A curve of this name exists already.</translation>
+    </message>
+    <message id="hs_eq_full_text">
+        <source>Twenty curves are kept at most: delete one first.</source>
+        <translation>Twenty curves are kept at most: delete one first.</translation>
+    </message>
+    <message id="hs_eq_name_needed_text">
+        <source>Give the new curve a name, or choose the curve to save over.</source>
+        <translation>Give the new curve a name, or choose the curve to save over.</translation>
+    </message>
+    <message id="hs_audio_unavailable_text">
+        <source>The sound settings are kept in the profile but do not reach the headset:</source>
+        <translation>The sound settings are kept in the profile but do not reach the headset:</translation>
+    </message>
+    <message id="hs_eq_stored_only_text">
+        <source>The equaliser is kept in the profile; this system's sound does not pass through it.</source>
+        <translation>The equaliser is kept in the profile; this system's sound does not pass through it.</translation>
+    </message>
+    <message id="hs_stored_only_text">
+        <source>The voice changer is kept in the profile only: on this system nothing reaches the headset's sound chip.</source>
+        <translation>The voice changer is kept in the profile only: on this system nothing reaches the headset's sound chip.</translation>
+    </message>
+    <message id="hs_voice_enable_text">
+        <source>Voice changer on</source>
+        <translation>Voice changer on</translation>
+    </message>
+    <message id="hs_voice_effect_text">
+        <source>Effect</source>
+        <translation>Effect</translation>
+    </message>
+    <message id="hs_voice_effect_1_text">
+        <source>Deep</source>
+        <translation>Deep</translation>
+    </message>
+    <message id="hs_voice_effect_2_text">
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message id="hs_voice_effect_3_text">
+        <source>Robot</source>
+        <translation>Robot</translation>
+    </message>
+    <message id="hs_voice_effect_4_text">
+        <source>Echo</source>
+        <translation>Echo</translation>
+    </message>
 </context>
 </TS>

@@ -2011,5 +2011,145 @@
         <source>Wireless</source>
         <translation>无线</translation>
     </message>
+    <message id="hs_sound_tab_text">
+        <source>Sound</source>
+        <translation>声音</translation>
+    </message>
+    <message id="hs_voice_tab_text">
+        <source>Voice changer</source>
+        <translation>变声器</translation>
+    </message>
+    <message id="hs_about_text">
+        <source>USB headset</source>
+        <translation>USB 耳机</translation>
+    </message>
+    <message id="hs_no_keys_text">
+        <source>The headset has no buttons, macros or sensor settings: its sound and voice changer are on the tabs below its picture, its lighting on the Lighting tab.</source>
+        <translation>耳机没有按键、宏或传感器设置：声音和变声器在其图片下方的选项卡中，灯光在“灯光”选项卡中。</translation>
+    </message>
+    <message id="hs_mic_text">
+        <source>Microphone</source>
+        <translation>麦克风</translation>
+    </message>
+    <message id="hs_monitor_text">
+        <source>Monitoring</source>
+        <translation>耳返</translation>
+    </message>
+    <message id="hs_eq_text">
+        <source>Equaliser</source>
+        <translation>均衡器</translation>
+    </message>
+    <message id="hs_eq_curve_1_text">
+        <source>Music</source>
+        <translation>音乐</translation>
+    </message>
+    <message id="hs_eq_curve_2_text">
+        <source>Deep V</source>
+        <translation>深 V</translation>
+    </message>
+    <message id="hs_eq_curve_3_text">
+        <source>Bass</source>
+        <translation>低音</translation>
+    </message>
+    <message id="hs_eq_curve_4_text">
+        <source>Treble</source>
+        <translation>高音</translation>
+    </message>
+    <message id="hs_eq_curve_5_text">
+        <source>Flat</source>
+        <translation>平直</translation>
+    </message>
+    <message id="hs_eq_curve_6_text">
+        <source>Punch</source>
+        <translation>冲击</translation>
+    </message>
+    <message id="hs_eq_curve_7_text">
+        <source>Warm</source>
+        <translation>温暖</translation>
+    </message>
+    <message id="hs_eq_curve_8_text">
+        <source>Bright</source>
+        <translation>明亮</translation>
+    </message>
+    <message id="hs_eq_curve_9_text">
+        <source>Crisp</source>
+        <translation>清脆</translation>
+    </message>
+    <message id="hs_eq_curve_10_text">
+        <source>Voice</source>
+        <translation>人声</translation>
+    </message>
+    <message id="hs_eq_curve_11_text">
+        <source>Bass+</source>
+        <translation>重低音</translation>
+    </message>
+    <message id="hs_eq_curve_12_text">
+        <source>Steps</source>
+        <translation>脚步</translation>
+    </message>
+    <message id="hs_eq_curve_13_text">
+        <source>Own</source>
+        <translation>自定义</translation>
+    </message>
+    <message id="hs_eq_name_tip_text">
+        <source>Name of a new curve; empty saves over the chosen one</source>
+        <translation>新曲线的名称；留空则覆盖所选曲线</translation>
+    </message>
+    <message id="hs_eq_save_text">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="hs_eq_delete_text">
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message id="hs_eq_name_taken_text">
+        <source>A curve of this name exists already.</source>
+        <translation>已存在同名曲线。</translation>
+    </message>
+    <message id="hs_eq_full_text">
+        <source>Twenty curves are kept at most: delete one first.</source>
+        <translation>最多保存二十条曲线：请先删除一条。</translation>
+    </message>
+    <message id="hs_eq_name_needed_text">
+        <source>Give the new curve a name, or choose the curve to save over.</source>
+        <translation>请为新曲线命名，或选择要覆盖的曲线。</translation>
+    </message>
+    <message id="hs_audio_unavailable_text">
+        <source>The sound settings are kept in the profile but do not reach the headset:</source>
+        <translation>声音设置已保存在配置中，但无法应用到耳机：</translation>
+    </message>
+    <message id="hs_eq_stored_only_text">
+        <source>The equaliser is kept in the profile; this system's sound does not pass through it.</source>
+        <translation>均衡器已保存在配置中；本系统的声音不经过它。</translation>
+    </message>
+    <message id="hs_stored_only_text">
+        <source>The voice changer is kept in the profile only: on this system nothing reaches the headset's sound chip.</source>
+        <translation>变声器仅保存在配置中：在本系统上无法作用于耳机的声音芯片。</translation>
+    </message>
+    <message id="hs_voice_enable_text">
+        <source>Voice changer on</source>
+        <translation>开启变声器</translation>
+    </message>
+    <message id="hs_voice_effect_text">
+        <source>Effect</source>
+        <translation>效果</translation>
+    </message>
+    <message id="hs_voice_effect_1_text">
+        <source>Deep</source>
+        <translation>低沉</translation>
+    </message>
+    <message id="hs_voice_effect_2_text">
+        <source>High</source>
+        <translation>尖细</translation>
+    </message>
+    <message id="hs_voice_effect_3_text">
+        <source>Robot</source>
+        <translation>机器人</translation>
+    </message>
+    <message id="hs_voice_effect_4_text">
+        <source>Echo</source>
+        <translation>回声</translation>
+    </message>
 </context>
 </TS>

@@ -16,6 +16,15 @@ inline constexpr size_t kMaxHeadsetZones = 2 * kZoneValuesPerReport;
 
 using ZoneReport = std::array<uint8_t, kZoneReportSize>;
 
+// Where a report's parts lie, and the codes it carries.
+inline constexpr uint8_t kZoneReportStart = 0xFF;  // byte 0, the report's identifier
+inline constexpr size_t kZoneSideOffset = 1;
+inline constexpr size_t kZoneRegisterOffset = 2;
+inline constexpr size_t kZoneValuesOffset = 3;
+inline constexpr std::array<uint8_t, 2> kZoneSideCodes = {0x22, 0x44};
+// Red, green and blue of zones 0 to 6, then of zones 7 to 13.
+inline constexpr std::array<uint8_t, 6> kZoneRegisters = {0xAA, 0xAB, 0xAC, 0xAD, 0xAE, 0xAF};
+
 // `zones`: packed colours, red | green << 8 | blue << 16 | intensity << 24.
 // Each value byte is the high byte of colour × intensity, at most 247. For
 // each of the two side codes (0x22, 0x44) the registers follow in turn,

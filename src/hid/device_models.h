@@ -21,7 +21,7 @@ inline constexpr uint16_t kMouseProductId = 0x0001;           // the tri-mode mo
 inline constexpr uint16_t kMouseReceiverProductId = 0x0002;   // its 2.4 GHz receiver
 inline constexpr uint16_t kSecondReceiverProductId = 0x0003;  // a further receiver model
 inline constexpr uint16_t kMousePadProductId = 0x0004;        // the illuminated mouse pad
-inline constexpr uint16_t kHeadsetProductId = 0x0005;         // presentation row only: never discovered
+inline constexpr uint16_t kHeadsetProductId = 0x0005;         // the USB headset (its HID interface)
 inline constexpr uint16_t kKeyboardProductId = 0x0006;        // the keyboard on its cable
 inline constexpr uint16_t kKeyboardReceiverProductId = 0x0007;  // the keyboard's 2.4 GHz receiver
 

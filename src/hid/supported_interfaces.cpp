@@ -10,6 +10,7 @@ constexpr uint16_t kMouse = kMouseProductId;
 constexpr uint16_t kReceiver = kMouseReceiverProductId;
 constexpr uint16_t kSecond = kSecondReceiverProductId;
 constexpr uint16_t kPad = kMousePadProductId;
+constexpr uint16_t kHeadset = kHeadsetProductId;
 constexpr uint16_t kKeyboard = kKeyboardProductId;
 constexpr uint16_t kKeyboardReceiver = kKeyboardReceiverProductId;
 constexpr uint16_t kCmdPage = 0xFF1C, kCmdUsage = 0x92;
@@ -66,6 +67,11 @@ const std::array<DEVICE_IDENTITY, kSupportedInterfaceCount> g_supportedInterface
         .interfaceNumber = 1, .collection = 2, .kind = kKindMousePad, .role = kRoleCommand, .partner = 12}),
     Row({.vendorId = kVendor, .productId = kPad,
         .interfaceNumber = 0, .collection = 3, .kind = kKindMousePad, .role = kRoleNotification, .partner = 13}),
+    // The headset's HID interface follows its audio interfaces; no receiver either.
+    Row({.vendorId = kVendor, .productId = kHeadset,
+        .interfaceNumber = 3, .collection = 2, .kind = kKindHeadset, .role = kRoleCommand, .partner = 14}),
+    Row({.vendorId = kVendor, .productId = kHeadset,
+        .interfaceNumber = 3, .collection = 1, .kind = kKindHeadset, .role = kRoleNotification, .partner = 15}),
 };
 
 namespace {

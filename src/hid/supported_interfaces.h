@@ -9,7 +9,7 @@
 
 namespace zintor::hid {
 
-inline constexpr size_t kSupportedInterfaceCount = 14;
+inline constexpr size_t kSupportedInterfaceCount = 16;
 extern const std::array<DEVICE_IDENTITY, kSupportedInterfaceCount> g_supportedInterfaces;
 
 // Table A.

@@ -27,7 +27,7 @@ expect() {
 expect "zintorctl " "$commands"
 expect "zintorctl se" "set settings"
 expect "zintorctl --sim mouse se" "set settings"
-expect "zintorctl --sim " "keyboard keyboard-receiver mouse mouse-pad mouse-receiver second-receiver"
+expect "zintorctl --sim " "headset keyboard keyboard-receiver mouse mouse-pad mouse-receiver second-receiver"
 expect "zintorctl --sim mouse-r" "mouse-receiver"
 expect "zintorctl --device " "keyboard mouse mouse-pad"
 expect "zintorctl --js" "--json"

@@ -12,7 +12,7 @@ namespace {
 TEST(ProgramOptions, AcceptedLines) {
   auto parsed = ParseProgramOptions({"--demo", "--sim", "mouse-receiver:battery=40", "--only-sim", "--tray",
                                      "--trace", "--screenshot", "out.png", "--after", "250", "--report-startup",
-                                     "--lang", "zh_CN"});
+                                     "--lang", "zh_CN", "--page", "6"});
   ASSERT_TRUE(parsed.options) << parsed.error;
   const ProgramOptions& o = *parsed.options;
   EXPECT_TRUE(o.demo && o.onlySim && o.tray && o.trace && o.reportStartup);
@@ -20,12 +20,14 @@ TEST(ProgramOptions, AcceptedLines) {
   EXPECT_EQ(o.screenshot, "out.png");
   EXPECT_EQ(o.afterMs, 250);
   EXPECT_EQ(o.language, "zh_CN");
+  EXPECT_EQ(o.startPage, 6);
 
   parsed = ParseProgramOptions({});
   ASSERT_TRUE(parsed.options);
   EXPECT_FALSE(parsed.options->demo);
   EXPECT_TRUE(parsed.options->screenshot.empty());
   EXPECT_EQ(parsed.options->afterMs, kDefaultScreenshotDelayMs);
+  EXPECT_EQ(parsed.options->startPage, 1);
 }
 
 TEST(ProgramOptions, RefusedLines) {
@@ -43,6 +45,10 @@ TEST(ProgramOptions, RefusedLines) {
       {"-platform", "offscreen"},
       {"--autostart"},
       {"--autostart", "yes"},
+      {"--page"},
+      {"--page", "0"},
+      {"--page", "11"},
+      {"--page", "6x"},
   };
   for (const auto& line : lines) {
     const auto parsed = ParseProgramOptions(line);

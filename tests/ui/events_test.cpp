@@ -181,6 +181,25 @@ TEST_F(UiTest, SliderDragRaisesMoveValueChangedThenOneValueChanged) {
   EXPECT_EQ(Events(), std::vector<Event>{});
 }
 
+TEST_F(UiTest, AVerticalSliderAcrossZeroDragsToEveryGain) {
+  // 20 px of thumb on a 100 px track: 80 px for the 40 steps from -20 to +20.
+  auto window = Open(R"(<Window size="20,100"><Slider name="6533_eq_hz_slider_0" min="-20" max="20" hor="false"
+      thumbsize="20,20"/></Window>)");
+  auto* slider = window->Find<Slider>("6533_eq_hz_slider_0");
+  struct Case {
+    int y;
+    int value;
+  };
+  const Case cases[] = {{0, 20}, {99, -20}, {50, 0}, {30, 10}, {70, -10}};
+  for (const Case& c : cases) {
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(10, c.y));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(10, c.y));
+    EXPECT_EQ(slider->Value(), c.value) << "pressed at " << c.y;
+  }
+  // The fill starts at zero: a cut fills below the middle, a boost above it.
+  EXPECT_DOUBLE_EQ(slider->OriginFraction(), 0.5);
+}
+
 TEST_F(UiTest, NumberEditTakesDigitsRaisesTextChangedAndFocusChanges) {
   auto window = Open(R"(<Window size="200,60"><VerticalLayout>
       <Edit name="DPI_edit_1" numberonly="true" maxchar="4" minvalue="200" maxvalue="6500"/>

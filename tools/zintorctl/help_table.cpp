@@ -11,8 +11,8 @@ namespace {
 constexpr std::array kGlobalOptions = {
     GlobalOption{"--sim", "NAME[:k=v,...]",
                  "plug in a simulated device (mouse, mouse-receiver, second-receiver, mouse-pad, keyboard, "
-                 "keyboard-receiver)",
-                 "mouse mouse-receiver second-receiver mouse-pad keyboard keyboard-receiver"},
+                 "keyboard-receiver, headset)",
+                 "mouse mouse-receiver second-receiver mouse-pad keyboard keyboard-receiver headset"},
     GlobalOption{"--device", "NAME", "the device that settings, set and battery act on (mouse, mouse-pad, keyboard); "
                  "by default the first found, the mouse first", "mouse mouse-pad keyboard"},
     GlobalOption{"--only-sim", "", "ignore real hidraw devices", ""},

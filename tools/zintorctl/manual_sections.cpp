@@ -57,7 +57,8 @@ std::string ManualSections() {
   }
   out += "## Options of a simulated mouse\n\n"
          "A simulated mouse takes settings after its name: *--sim mouse:battery=42,fault=noreply@3*. "
-         "The simulated mouse pad (*--sim mouse-pad*) and keyboard (*--sim keyboard*) take firmware, battery, "
+         "The simulated mouse pad (*--sim mouse-pad*), keyboard (*--sim keyboard*) and headset (*--sim headset*) "
+         "take firmware, battery, "
          "charging, state and fault; the keyboard's receiver (*--sim keyboard-receiver*) also takes linked.\n\n";
   for (const UsageLine& line : SimulatedMouseOptions()) AppendEntry(out, line.usage, line.description);
   out += "# COMMANDS\n\n";

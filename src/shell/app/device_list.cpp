@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "shell/pages/device_page.h"
+#include "shell/pages/headset_device_page.h"
 #include "shell/pages/keyboard_device_page.h"
 #include "shell/pages/mouse_device_page.h"
 #include "shell/pages/mouse_pad_device_page.h"
@@ -101,7 +102,7 @@ devices::ShellEvents CMainWnd::ShellEventsForPages() {
 }
 
 void CMainWnd::AddStartupItems() {
-  SelectPage(1);
+  SelectPage(options_.startPage);
   for (size_t r = 0; r < kStartupItemRows && r < hid::g_deviceOptionTable.size(); ++r) {
     const hid::DeviceOptionRow& row = hid::g_deviceOptionTable[r];
     const int slot = hid::FindRowByKind(row.vendorId, row.productId, row.kind, row.role);

@@ -77,6 +77,8 @@ struct MainWindowOptions {
   std::function<bool()> recorderPresent;
   // Where the firmware updaters are (empty: "Update/" beside the program).
   std::string updaterFolder;
+  // The device page shown first (1: lighting).
+  int startPage = 1;
 };
 
 // WM_LANGUAGE_CHANGED: a language was chosen (to the main window) or applied

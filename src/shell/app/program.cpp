@@ -193,6 +193,7 @@ int RunProgram(int argc, char** argv) {
     windowOptions.watchSleep = !screenshot;
     windowOptions.trayIcon = !screenshot;
     windowOptions.startedAt = startedAt;
+    windowOptions.startPage = options.startPage;
     if (!options.language.empty()) {
       const settings::LanguageList languages = settings::ReadLanguageList(settings::DefaultLanguageListPath());
       const std::optional<int> index = languages.IndexOfCode(options.language);

@@ -33,8 +33,14 @@ ParsedOptions ParseProgramOptions(const std::vector<std::string>& args) {
       if (!value(text) || (text != "on" && text != "off")) return {std::nullopt, "--autostart needs on or off"};
       options.autostart = text == "on";
     } else if (arg == "--sim") {
-      if (!value(text) || text.empty()) return {std::nullopt, "--sim needs a device (mouse, mouse-receiver, second-receiver, mouse-pad, keyboard, keyboard-receiver)"};
+      if (!value(text) || text.empty()) return {std::nullopt, "--sim needs a device (mouse, mouse-receiver, second-receiver, mouse-pad, keyboard, keyboard-receiver, headset)"};
       options.simRequests.push_back(text);
+    } else if (arg == "--page") {
+      if (!value(text) || text.size() > 2 || text.empty() ||
+          text.find_first_not_of("0123456789") != std::string::npos || std::stoi(text) < 1 || std::stoi(text) > 10) {
+        return {std::nullopt, "--page needs a page number from 1 to 10"};
+      }
+      options.startPage = std::stoi(text);
     } else if (arg == "--lang") {
       if (!value(text) || text.empty()) return {std::nullopt, "--lang needs a language (en, de, zh_CN)"};
       options.language = text;
@@ -69,13 +75,15 @@ bool HasDisplay(const std::function<std::string(const char*)>& env) {
 
 const char* ProgramUsage() {
   return "usage: zintor [--demo] [--sim NAME[:key=value,...]]... [--only-sim] [--tray] [--trace]\n"
-         "              [--screenshot FILE [--after MS]] [--report-startup] [--lang CODE]\n"
+         "              [--screenshot FILE [--after MS]] [--report-startup] [--lang CODE] [--page N]\n"
          "\n"
          "  --demo              plug in the simulated mouse (unless --sim names devices)\n"
          "  --sim NAME[:k=v,…]  plug in a simulated device: mouse, mouse-receiver, second-receiver,\n"
-         "                      mouse-pad, keyboard, keyboard-receiver\n"
+         "                      mouse-pad, keyboard, keyboard-receiver, headset\n"
          "                      (its options, faults among them: zintorctl --help)\n"
          "  --only-sim          do not look for real devices\n"
+         "  --page N            start on page N: 1 lighting, 6 the headset's sound, 7 its voice\n"
+         "                      changer, 9 about (default 1)\n"
          "  --tray              start in the tray; the window opens from the tray icon\n"
          "  --trace             the diagnostic trace on standard error (also ZINTOR_TRACE=1)\n"
          "  --screenshot FILE   draw the main window offscreen into a PNG after MS milliseconds\n"

@@ -29,6 +29,7 @@ struct ProgramOptions {
   std::string screenshot;  // render the main window into this PNG and leave
   int afterMs = kDefaultScreenshotDelayMs;
   std::string language;    // a language for this start only ("de", "zh_CN")
+  int startPage = 1;       // the device page shown first (--page)
 };
 
 struct ParsedOptions {

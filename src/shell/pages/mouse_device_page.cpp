@@ -5,6 +5,7 @@
 
 #include "shell/ui/dpi_edit.h"
 #include "shell/pages/message_box_questions.h"
+#include "shell/pages/headset_device_page.h"
 #include "shell/pages/keyboard_device_page.h"
 #include "shell/pages/mouse_pad_device_page.h"
 #include "shell/ui/thread_wake.h"
@@ -973,6 +974,7 @@ void RegisterDeviceControls(ui::ControlFactory& factory) {
   factory.Register(QStringLiteral("TessarinUSBDevice"), [] { return new CTessarinUSBDevice; });
   factory.Register(QStringLiteral("TessarinMouseDevice"), [] { return new CTessarinMouseDevice; });
   factory.Register(QStringLiteral("TessarinMousePadDevice"), [] { return new CTessarinMousePadDevice; });
+  factory.Register(QStringLiteral("TessarinHS6533Device"), [] { return new CTessarinHS6533Device; });
   factory.Register(QStringLiteral("TessarinKeyboardDevice"), [] { return new CTessarinKeyboardDevice; });
   factory.Register(QStringLiteral("CDPIEditUI"), [] { return new ui::CDPIEditUI; });
   profile_panel::RegisterProfilePanel(factory);

@@ -1,5 +1,6 @@
 #include "shell/panels/panel_controls.h"
 
+#include "shell/panels/headset_panels.h"
 #include "shell/panels/key_set_control_ui.h"
 #include "shell/panels/light_control_ui.h"
 #include "shell/panels/macro_control_ui.h"
@@ -13,6 +14,7 @@ void RegisterPanelControls(ui::ControlFactory& factory) {
   RegisterMacroPanel(factory);
   RegisterKeySetPanel(factory);
   RegisterShootPanel(factory);
+  RegisterHeadsetPanels(factory);
 }
 
 }  // namespace zintor::panels

@@ -1,6 +1,8 @@
 #include <QPainter>
+#include <QPolygonF>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 #include "shell/ui/custom_controls.h"
 
@@ -16,9 +18,12 @@ bool CChartViewUI::ApplyAttribute(const Attribute& a) {
     const QString v = a.Value().trimmed().toLower();
     if (v == "pie") view_ = View::Pie;
     else if (v == "histogram" || v == "bar") view_ = View::Histogram;
-    else a.Malformed("pie or histogram");
+    else if (v == "curve") view_ = View::Curve;
+    else a.Malformed("pie, histogram or curve");
     return true;
   }
+  if (a.Is("min")) return a.WithInt([this](int v) { SetScale(v, std::max<double>(v, maximum_)); });
+  if (a.Is("max")) return a.WithInt([this](int v) { SetScale(std::min<double>(v, minimum_), v); });
   if (a.Is("shadowimage")) return a.TakeImage(shadowImage_);
   if (a.Is("shadowimageheight")) return a.TakeInt(shadowImageHeight_);
   if (a.Is("pillarimage")) return a.TakeImage(pillarImage_);
@@ -31,8 +36,8 @@ bool CChartViewUI::ApplyAttribute(const Attribute& a) {
       const qsizetype colon = entry.lastIndexOf(QLatin1Char(':'));
       bool ok = false;
       const double value = colon < 0 ? 0 : entry.mid(colon + 1).toDouble(&ok);
-      if (!ok || value < 0) {
-        a.Malformed("name:value;name:value with values of 0 or more");
+      if (!ok || (value < 0 && view_ != View::Curve)) {
+        a.Malformed(view_ == View::Curve ? "name:value;name:value" : "name:value;name:value with values of 0 or more");
         RemoveAll();
         break;
       }
@@ -44,8 +49,19 @@ bool CChartViewUI::ApplyAttribute(const Attribute& a) {
 }
 
 void CChartViewUI::Add(const QString& name, double value) {
-  items_.emplace_back(name, std::max(0.0, value));
+  items_.emplace_back(name, view_ == View::Curve ? value : std::max(0.0, value));
   update();
+}
+
+void CChartViewUI::SetScale(double minimum, double maximum) {
+  minimum_ = std::min(minimum, maximum);
+  maximum_ = std::max(minimum, maximum);
+  update();
+}
+
+double CChartViewUI::CurveDepth(double value) const {
+  if (maximum_ <= minimum_) return 0.5;
+  return std::clamp((maximum_ - value) / (maximum_ - minimum_), 0.0, 1.0);
 }
 
 void CChartViewUI::RemoveAll() {
@@ -57,7 +73,11 @@ void CChartViewUI::PaintStatusImage(QPainter& painter) {
   const QRect area = rect().marginsRemoved(Scaled(TextPadding()));
   if (area.isEmpty()) return;
   painter.setFont(ControlFont());
-  if (view_ == View::Pie) PaintPie(painter, area); else PaintBars(painter, area);
+  switch (view_) {
+    case View::Pie: PaintPie(painter, area); break;
+    case View::Histogram: PaintBars(painter, area); break;
+    case View::Curve: PaintCurve(painter, area); break;
+  }
 }
 
 void CChartViewUI::PaintPie(QPainter& painter, const QRect& area) {
@@ -116,6 +136,33 @@ void CChartViewUI::PaintBars(QPainter& painter, const QRect& area) {
       painter.setPen(QColor::fromRgba(TextColour()));
       painter.drawText(QRect(plot.left() + int(i) * slot, plot.bottom() + 1, slot, textHeight), Qt::AlignCenter,
                        items_[i].first);
+    }
+  }
+}
+
+void CChartViewUI::PaintCurve(QPainter& painter, const QRect& area) {
+  const int textHeight = showText_ ? painter.fontMetrics().height() : 0;
+  const QRect plot = area.adjusted(0, 0, 0, -textHeight);
+  auto yOf = [&](double value) { return plot.top() + int(std::lround(CurveDepth(value) * (plot.height() - 1))); };
+  painter.setPen(QPen(QColor(0x50, 0x56, 0x60), 1, Qt::DashLine));
+  const int zero = yOf(0);
+  painter.drawLine(plot.left(), zero, plot.right(), zero);
+  if (items_.empty()) return;
+  // Each point stands in the middle of its share of the width.
+  const double slot = double(plot.width()) / double(items_.size());
+  QPolygonF points;
+  for (size_t i = 0; i < items_.size(); ++i) points << QPointF(plot.left() + slot * (double(i) + 0.5), yOf(items_[i].second));
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setPen(QPen(QColor(0x00, 0x99, 0xFF), Scaled(2)));
+  painter.drawPolyline(points);
+  painter.setBrush(QColor(0x00, 0x99, 0xFF));
+  const double r = Scaled(3);
+  for (const QPointF& p : points) painter.drawEllipse(p, r, r);
+  if (showText_) {
+    painter.setPen(QColor::fromRgba(TextColour()));
+    for (size_t i = 0; i < items_.size(); ++i) {
+      painter.drawText(QRect(plot.left() + int(slot * double(i)), plot.bottom() + 1, int(slot), textHeight),
+                       Qt::AlignCenter, items_[i].first);
     }
   }
 }

@@ -206,15 +206,25 @@ class CWndUI : public Control {
 // "pillarimage" ("pillarimagewidth" wide) or a colour each; "shadowimage"
 // ("shadowimageheight" high) lies under them; "showtext" writes the names.
 // Items come from Add or the attribute "data" ("name:value;name:value").
+// A curve ("view" = "curve") joins the items' values as points on a scale
+// from "min" to "max" (which may be below zero, as gains are), with a line
+// at zero; values outside the scale are drawn at its edge.
 class CChartViewUI : public Control {
  public:
-  enum class View { Pie, Histogram };
+  enum class View { Pie, Histogram, Curve };
   explicit CChartViewUI(QWidget* parent = nullptr) : Control(parent) {}
   QString ClassName() const override { return QStringLiteral("ChartView"); }
   bool ApplyAttribute(const Attribute& a) override;
+  // Pies and bars take no value below zero (0 is kept instead).
   void Add(const QString& name, double value);
   void RemoveAll();
   int Count() const { return int(items_.size()); }
+  double ValueAt(int index) const { return index >= 0 && index < Count() ? items_[size_t(index)].second : 0; }
+  View Kind() const { return view_; }
+  void SetScale(double minimum, double maximum);
+  // Where a curve's point for `value` lies between the top (0) and the
+  // bottom (1) of the plot, clamped to the scale.
+  double CurveDepth(double value) const;
 
  protected:
   void PaintStatusImage(QPainter& painter) override;
@@ -222,6 +232,7 @@ class CChartViewUI : public Control {
  private:
   void PaintPie(QPainter& painter, const QRect& area);
   void PaintBars(QPainter& painter, const QRect& area);
+  void PaintCurve(QPainter& painter, const QRect& area);
 
   View view_ = View::Pie;
   ImageDesc shadowImage_, pillarImage_;
@@ -229,6 +240,8 @@ class CChartViewUI : public Control {
   int pillarImageWidth_ = 0;
   bool showHtml_ = false;
   bool showText_ = true;
+  double minimum_ = 0;
+  double maximum_ = 100;
   std::vector<std::pair<QString, double>> items_;
 };
 

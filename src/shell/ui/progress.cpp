@@ -35,13 +35,22 @@ double Progress::Fraction() const {
   return std::clamp((double(value_) - minimum_) / (double(maximum_) - minimum_), 0.0, 1.0);
 }
 
+double Progress::OriginFraction() const {
+  // A range across zero (gains) fills from zero, so a cut shows as a cut.
+  if (minimum_ >= 0 || maximum_ <= 0) return 0.0;
+  return -double(minimum_) / (double(maximum_) - minimum_);
+}
+
 void Progress::PaintStatusImage(QPainter& painter) {
+  const double from = std::min(OriginFraction(), Fraction());
+  const double to = std::max(OriginFraction(), Fraction());
   QRect filled = rect();
   if (horizontal_) {
-    filled.setWidth(int(rect().width() * Fraction()));
+    filled.setLeft(int(rect().width() * from));
+    filled.setRight(int(rect().width() * to) - 1);
   } else {
-    const int height = int(rect().height() * Fraction());
-    filled.setTop(rect().bottom() + 1 - height);
+    filled.setTop(rect().bottom() + 1 - int(rect().height() * to));
+    filled.setBottom(rect().bottom() - int(rect().height() * from));
   }
   if (filled.isEmpty()) return;
   painter.save();

@@ -1,7 +1,8 @@
 #pragma once
 // Progress: a bar filled in proportion to value between min and max, with
 // the foreground colour ("fgcolor") and/or image ("fgimage"); "hor" false
-// fills from the bottom up.
+// fills from the bottom up. A range across zero ("min" below 0) fills from
+// zero to the value, either way.
 //
 // Slider: a progress bar with a thumb ("thumbimage", "thumbhotimage",
 // "thumbpushedimage", "thumbsize"). Dragging raises "movevaluechanged" for
@@ -25,8 +26,10 @@ class Progress : public Control {
   // Limited to the range.
   void SetValue(int value);
   void SetForeColour(QRgb colour) { foreColour_ = colour; update(); }
-  // The filled share 0..1; 0 when the range is empty.
+  // The share 0..1 the value stands at; 0 when the range is empty.
   double Fraction() const;
+  // Where the fill starts: 0, or zero's place in a range across it.
+  double OriginFraction() const;
 
  protected:
   void PaintStatusImage(QPainter& painter) override;
