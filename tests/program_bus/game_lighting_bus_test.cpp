@@ -199,6 +199,25 @@ TEST_F(ProgramBus, LightControlAndTheDeviceQueryFromZintorctl) {
   EXPECT_EQ(printed, expected);
 }
 
+TEST_F(ProgramBus, AsleepTheDevicesStayLetGoWhateverLightControlSaysAndWakeToItsLastWord) {
+  OpenProgram();
+  window->OnSystemSleep(true);
+  ASSERT_FALSE(Mouse()->LightingControl());
+  window->OnBusMessage(bus::Message::LightControl, 1, 0);
+  window->OnBusMessage(bus::Message::LightControl, 1, 1);
+  EXPECT_FALSE(Mouse()->LightingControl()) << "nothing drives the lighting while the system sleeps";
+  EXPECT_TRUE(window->LightingControl());
+  // Nor does a game's event show anything.
+  const uint8_t userMode = Mouse()->Logic().ProfileData().GetLightInfo().mode;
+  window->OnBusMessage(bus::Message::GameStart, 0, userMode == 3 ? 4 : 3);
+  ASSERT_TRUE(Settled());
+  EXPECT_EQ(MouseModeByte(), CodeOf(userMode));
+  EXPECT_EQ(window->GameShowDevice(), nullptr);
+
+  window->OnSystemSleep(false);
+  EXPECT_TRUE(Mouse()->LightingControl());
+}
+
 // What the introspection file describes, one line per member, argument and
 // annotation, in a form that ignores spacing and comments.
 std::string InterfaceLines(const QString& xml, const QString& interfaceName) {
