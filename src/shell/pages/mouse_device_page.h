@@ -131,6 +131,7 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   void SelectKey(int keyIndex) override;
   bool ShowGameLighting(int mode) override;
   void EndGameLighting() override;
+  void WithDocumentKeys(std::function<void(std::optional<keys::KeyList>)> then) override;
   void SetLogoZone(int zone) { logoZone_ = zone; }
   int LogoZone() const { return logoZone_; }
 
