@@ -228,13 +228,17 @@ DeviceResult MouseDeviceLogic::ReadSettings() {
   profileData_.SetDpiStages(stages_);
   profileData_.SetActiveDpiStage(lastRead_.activeStage);
   profileData_.SetMouseSystemStages(systemStages_);
-  profileData_.SetLightInfo(TakeLighting(lastRead_, profileData_.GetLightInfo()));
+  profiles::LIGHT_INFO light = TakeLighting(lastRead_, profileData_.GetLightInfo());
+  // A mode shown for a game is not the user's choice.
+  if (shownMode_) light.mode = profileData_.GetLightInfo().mode;
+  profileData_.SetLightInfo(light);
   return Failed(protocol::kResultSuccess);
 }
 
 MouseSettings MouseDeviceLogic::SettingsFromProfile() {
   MouseSettings s;
   PutLighting(profileData_.GetLightInfo(), s);
+  if (shownMode_) s.lightMode = *shownMode_;
   const std::vector<DPI_STAGE> stages = profileData_.GetDpiStages();
   std::copy_n(stages.begin(), std::min(stages.size(), kStageCount), s.stages.begin());
   s.activeStage = static_cast<uint8_t>(profileData_.GetActiveDpiStage());
@@ -351,6 +355,18 @@ DeviceResult MouseDeviceLogic::SetSystemStage(size_t index, uint16_t value) {
   if (index >= entry::kCount) return Refused();
   SystemStageEntry(systemStages_, index) = value;
   return CommitChange();
+}
+
+DeviceResult MouseDeviceLogic::ShowLightingMode(uint8_t mode) {
+  if (mode >= std::min<size_t>(kModeIndexLimit, modeCodes_.size())) return Refused();
+  shownMode_ = mode;
+  return WriteSettings(0, 0);
+}
+
+DeviceResult MouseDeviceLogic::EndShownMode() {
+  if (!shownMode_) return Failed(protocol::kResultSuccess);
+  shownMode_.reset();
+  return WriteSettings(0, 0);
 }
 
 DeviceResult MouseDeviceLogic::SetLighting(const profiles::LIGHT_INFO& light) {

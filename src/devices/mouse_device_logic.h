@@ -172,6 +172,18 @@ class MouseDeviceLogic : public DeviceLogicBase {
   // Saves without writing to the mouse (settings the mouse does not hold).
   [[nodiscard]] bool StoreSystemStage(size_t entry, uint16_t value);
 
+  // ---- a mode shown for a while (a game's event) ------------------------------
+  // Until EndShownMode, every settings record written carries lighting mode
+  // `mode` in place of the profile's, and a record read back does not put it
+  // into the profile: the profile data and its document keep the user's own
+  // lighting. The record is written at once. A mode index the record cannot
+  // carry is refused and changes nothing.
+  [[nodiscard]] DeviceResult ShowLightingMode(uint8_t mode);
+  // The user's own lighting again: the record from the profile, written.
+  // The show ends even when the write fails.
+  DeviceResult EndShownMode();
+  std::optional<uint8_t> ShownMode() const { return shownMode_; }
+
   // ---- keys, macros and recoil tables -----------------------------------------
   // The profile's key list (logical key j at element j).
   keys::KeyList KeyList() { return profileData_.GetKeyList(); }
@@ -226,6 +238,7 @@ class MouseDeviceLogic : public DeviceLogicBase {
   std::vector<profiles::DPI_STAGE> stages_;
   profiles::MOUSE_SYSTEM_STAGES systemStages_;
   std::vector<uint8_t> modeCodes_;
+  std::optional<uint8_t> shownMode_;
   bool lastSaveOk_ = false;
 };
 

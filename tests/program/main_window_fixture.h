@@ -67,6 +67,7 @@ class MainWindowTest : public ::testing::Test {
     options.trayIcon = false;
     options.configFolder = configFolder.Path();
     options.skinRecordPath = configFolder / "main.ini";
+    options.gameShowPeriod = gameShowPeriod;
     window = std::make_unique<app::CMainWnd>(context, options);
     ASSERT_TRUE(window->Create());
     window->setAttribute(Qt::WA_DontShowOnScreen);
@@ -104,6 +105,8 @@ class MainWindowTest : public ::testing::Test {
   }
   ui::Control* Control(const char* name) const { return window->FindControl(QString::fromLatin1(name)); }
 
+  // How long a game's event shows its mode (the program's is five seconds).
+  std::chrono::milliseconds gameShowPeriod{5000};
   UserFolder folder;
   sim::SimBackend backend;
   ui::UiContext context;

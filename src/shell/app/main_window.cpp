@@ -21,6 +21,7 @@
 #include "shell/app/device_monitor.h"
 #include "shell/app/sleep_watcher.h"
 #include "shell/app/tray_menu_placement.h"
+#include "shell/bus/device_report.h"
 #include "shell/panels/macro_control_ui.h"
 #include "shell/bus/message_bus.h"
 #include "shell/profile_panel/device_profile_ui.h"
@@ -35,6 +36,7 @@ namespace {
 
 constexpr int kFirstPlacementDelayMs = 100;
 constexpr int kTrayMenuDelayMs = 10;
+constexpr std::chrono::milliseconds kGameShowEndLimit{1000};
 constexpr const char* kAppIcon = "common/app_icon.png";
 // The installed icons of the desktop's theme, when there: the tray's is drawn
 // in one colour that panels recolour for their light or dark background.
@@ -121,6 +123,12 @@ void CMainWnd::Start() {
 
 void CMainWnd::Shutdown() {
   if (shutDown_) return;
+  // A game's mode must not outlive the program on the device: the mouse
+  // would hand it back as the user's lighting at the next start.
+  if (devices::CTessarinUSBDevice* shown = GameShowDevice()) {
+    EndGameShow();
+    shown->SettleDeviceWork(kGameShowEndLimit);
+  }
   shutDown_ = true;
   tray_.reset();
   ShowWindow(false);
@@ -344,6 +352,8 @@ bool CMainWnd::OnNotify(const ui::Notification& n) {
     Root()->StopTimer(static_cast<int>(n.wParam));
     if (n.wParam == main_timer::kFirstPlacement) {
       RunFirstPlacement();
+    } else if (n.wParam == main_timer::kGameShow) {
+      EndGameShow();
     } else if (n.wParam == main_timer::kTrayMenu) {
       OpenTrayMenu();
     }
@@ -411,8 +421,29 @@ void CMainWnd::OnBusMessage(bus::Message message, quint32 wParam, qint32 lParam)
     case bus::Message::ForwardSettings:
       OnUpdaterReport(wParam, lParam, bus_ ? bus_->DeliveringSenderPid() : 0);
       break;
+    case bus::Message::DeviceQuery:
+      SendDeviceReport();
+      break;
+    case bus::Message::GameStart:
+    case bus::Message::GameEnd:
+    case bus::Message::GameKill:
+    case bus::Message::GameDeath:
+      // Asleep, nothing drives the lighting.
+      if (awake_) OnGameMessage(wParam, lParam);
+      break;
     default: break;
   }
+}
+
+void CMainWnd::SendDeviceReport() {
+  const QString peer = QString::fromLatin1(bus::kDeviceReportPeerService);
+  if (bus_ == nullptr || !bus_->HasOwner(peer)) {
+    trace::Line("main window: device query, and no peer to send the report to");
+    return;
+  }
+  const bus::DeviceReport report = bus::BuildDeviceReport();
+  bus_->CopyData(bus::Message::DeviceQuery, bus::kDeviceReportTag,
+                 QByteArray(reinterpret_cast<const char*>(report.data()), static_cast<qsizetype>(report.size())), peer);
 }
 
 }  // namespace zintor::app

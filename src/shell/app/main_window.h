@@ -79,6 +79,8 @@ struct MainWindowOptions {
   std::string updaterFolder;
   // The device page shown first (1: lighting).
   int startPage = 1;
+  // How long a game's event shows its lighting mode (timer 1066).
+  std::chrono::milliseconds gameShowPeriod{5000};
 };
 
 // WM_LANGUAGE_CHANGED: a language was chosen (to the main window) or applied
@@ -89,6 +91,7 @@ inline constexpr int kWmLanguageChanged = 3089;
 namespace main_timer {
 inline constexpr int kFirstPlacement = 1011;
 inline constexpr int kTrayMenu = 1032;
+inline constexpr int kGameShow = 1066;
 }  // namespace main_timer
 
 // The last event the routing tables handed to an owner: which owner, and
@@ -186,6 +189,22 @@ class CMainWnd : public ui::Window, public ItemHost, public settings::ReceiverIm
   bool Awake() const { return awake_; }
   // A message from another program.
   void OnBusMessage(bus::Message message, quint32 wParam, qint32 lParam);
+  // MSG_DEVICE_QUERY: the device report to the peer that asks for it, when
+  // that peer is on the bus.
+  void SendDeviceReport();
+
+  // ---- other programs' game events (main_window_game.cpp) ------------------------
+  // Game_Start, Game_End, Game_Kill, Game_Death (handled alike): variant 0, 1
+  // or 2 shows lighting mode `mode` on the current device and (re)starts
+  // timer 1066; any other variant, or a mode the device does not have, is
+  // ignored entirely. The show is never saved: the profile document keeps
+  // the user's own lighting.
+  void OnGameMessage(quint32 variant, qint32 mode);
+  // Timer 1066: the device of the show gets the user's own lighting back.
+  void EndGameShow();
+  // The device showing a game's mode now; nullptr when none is.
+  devices::CTessarinUSBDevice* GameShowDevice() const;
+
   // Timer 1011: size, scale and centre the window for its screen.
   void RunFirstPlacement();
   // The scale for a screen of that size: 144 above 1500 by 960 pixels, else 96.
@@ -340,6 +359,7 @@ class CMainWnd : public ui::Window, public ItemHost, public settings::ReceiverIm
   std::unique_ptr<settings::ConfigStore> config_;
   int currentLanguage_ = -1;
   std::array<QPointer<ui::Window>, 4> auxWindows_;
+  QPointer<devices::CTessarinUSBDevice> gameShowDevice_;
   bool started_ = false;
   bool shutDown_ = false;
 };

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "shell/bus/device_report.h"
 #include "shell/bus/message_ids.h"
 
 namespace zintor::bus {
@@ -23,7 +24,7 @@ inline constexpr CopyDataLimit kCopyDataLimits[] = {
     {Message::AudioRecorder, 1, 2000},  // 500 32-bit sound levels
     {Message::AudioRecorder, 2, 24},    // six 32-bit values for the first keyboard
     {Message::AudioRecorder, 10, 40},   // the audio style, to the recorder
-    {Message::DeviceQuery, 5, 1024},    // the device report, as a peer receives it
+    {Message::DeviceQuery, kDeviceReportTag, kDeviceReportSize},  // the device report, as a peer receives it
 };
 
 // How many bytes of a block with `tag` on `message` are taken; nothing when

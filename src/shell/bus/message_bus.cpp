@@ -71,6 +71,12 @@ bool MessageBus::CopyData(Message message, quint32 tag, const QByteArray& data, 
   return connection_.send(call);
 }
 
+bool MessageBus::HasOwner(const QString& service) const {
+  if (!IsConnected() || connection_.interface() == nullptr) return false;
+  const QDBusReply<bool> owned = connection_.interface()->isServiceRegistered(service);
+  return owned.isValid() && owned.value();
+}
+
 void MessageBus::Deliver(Message message, quint32 wParam, qint32 lParam, qint64 senderPid) {
   Enqueue({message, false, wParam, lParam, {}, senderPid});
 }

@@ -51,6 +51,8 @@ class MessageBus : public QObject {
   // Sends to the program that owns `service` (the running instance by default); no reply awaited.
   bool Post(Message message, quint32 wParam, qint32 lParam, const QString& service = kServiceName);
   bool CopyData(Message message, quint32 tag, const QByteArray& data, const QString& service = kServiceName);
+  // Whether some program owns `service` on the bus now.
+  bool HasOwner(const QString& service) const;
 
   // Called by the published objects: queued for the handlers. `senderPid`:
   // the sending process where the bus named it (0 otherwise).

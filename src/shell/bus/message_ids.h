@@ -9,7 +9,19 @@
 
 namespace zintor::bus {
 
-enum class Message : uint8_t { Instance, ForwardSettings, LightOwner, LightControl, DeviceQuery, AudioRecorder };
+enum class Message : uint8_t {
+  Instance,
+  ForwardSettings,
+  LightOwner,
+  LightControl,
+  DeviceQuery,
+  AudioRecorder,
+  // A game's events: each shows a lighting mode on the current device for a while.
+  GameStart,
+  GameEnd,
+  GameKill,
+  GameDeath,
+};
 
 struct MessageSpec {
   Message id;
@@ -17,7 +29,7 @@ struct MessageSpec {
   const char* registeredName;  // the name other programs know it by
 };
 
-inline constexpr std::array<MessageSpec, 6> kMessages = {{
+inline constexpr std::array<MessageSpec, 10> kMessages = {{
     {Message::Instance, "MSG_INSTANCE", "Pyrel Device"},
     {Message::ForwardSettings, "MSG_FORWARD_SETTINGS", "{4695579F-999A-41d4-9FAF-EFFCE93EBF15}"},
     {Message::LightOwner, "MSG_LIGHT_OWNER", "{4695579F-999A-41d4-9FAF-EFFCE93EBF16}"},
@@ -26,7 +38,16 @@ inline constexpr std::array<MessageSpec, 6> kMessages = {{
     // Its name ends in EBE19 where its siblings' pattern would give EBF19;
     // the audio recorder knows it by exactly this name.
     {Message::AudioRecorder, "MSG_AUDIO_RECORDER", "{4695579F-999A-41d4-9FAF-EFFCE93EBE19}"},
+    {Message::GameStart, "MSG_GAME_START", "Game_Start"},
+    {Message::GameEnd, "MSG_GAME_END", "Game_End"},
+    {Message::GameKill, "MSG_GAME_KILL", "Game_Kill"},
+    {Message::GameDeath, "MSG_GAME_DEATH", "Game_Death"},
 }};
+
+inline constexpr bool IsGameMessage(Message message) {
+  return message == Message::GameStart || message == Message::GameEnd || message == Message::GameKill ||
+         message == Message::GameDeath;
+}
 
 // Private messages of the main window (above the system's user base).
 inline constexpr uint32_t kUserBase = 0x0400;
@@ -48,6 +69,10 @@ inline constexpr uint32_t WM_MENU_COMMAND = kUserBase + 121;
 inline constexpr const char* kServiceName = "io.zintor.PyrelDevice";
 inline constexpr const char* kObjectPathPrefix = "/io/zintor/PyrelDevice/";
 inline constexpr const char* kInterfaceName = "io.zintor.PyrelDevice.Message";
+// The device-report peer (the tool whose window is titled "VuzaZova"): the
+// answer to MSG_DEVICE_QUERY is a copy-data call on this name, made only
+// while some program owns it.
+inline constexpr const char* kDeviceReportPeerService = "io.zintor.PyrelDevice.VuzaZova";
 
 const MessageSpec& SpecOf(Message message);
 

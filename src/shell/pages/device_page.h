@@ -16,6 +16,7 @@
 #include <chrono>
 #include <QString>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -175,6 +176,12 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   // Runs `then` on the interface thread once the device work asked for so
   // far (OnConnected's reading, say) has finished. Base: at once.
   virtual void AfterDeviceWork(std::function<void()> then) { then(); }
+  // Waits (pumping) until the device work asked for so far has finished and
+  // its results are shown; false after `limit`. Base: nothing waits.
+  virtual bool SettleDeviceWork(std::chrono::milliseconds limit) {
+    (void)limit;
+    return true;
+  }
   virtual bool LoadSettingsToPage() { return false; }
   virtual int WriteKeyTable() { return 0; }
   virtual int WriteSettings(int profile, uint8_t firstByte) {
@@ -194,6 +201,15 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   // The preview's mode, brightness, speed and direction (levels clamped to
   // their tables); its colour and multicolour flag stay.
   void SetLightingEffect(int mode, int brightness, int speed, int direction);
+  // Another program's game event: the device shows lighting mode `mode` (a
+  // mode of its kind) without it becoming the user's choice, until
+  // EndGameLighting gives it the user's own lighting back. False, and
+  // nothing shown, for a mode the device does not have; the base shows none.
+  virtual bool ShowGameLighting(int mode) {
+    (void)mode;
+    return false;
+  }
+  virtual void EndGameLighting() {}
   virtual void SelectKey(int keyIndex) { selectedKey_ = keyIndex; }
   // The key assignments of the current profile's settings document, read
   // afresh, handed to `then` on the interface thread; nothing when the

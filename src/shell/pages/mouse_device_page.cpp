@@ -326,6 +326,18 @@ bool CTessarinMouseDevice::SettleDeviceWork(std::chrono::milliseconds limit) { r
 
 void CTessarinMouseDevice::AfterDeviceWork(std::function<void()> then) { WhenLogicFree(std::move(then)); }
 
+// The page keeps showing the user's own lighting: the game's mode is only
+// on the mouse, and only for the show.
+bool CTessarinMouseDevice::ShowGameLighting(int mode) {
+  if (mode < 0 || mode >= static_cast<int>(kModeIndexLimit)) return false;
+  OnDevice([this, mode] { (void)logic_->ShowLightingMode(static_cast<uint8_t>(mode)); }, nullptr);
+  return true;
+}
+
+void CTessarinMouseDevice::EndGameLighting() {
+  OnDevice([this] { logic_->EndShownMode(); }, nullptr);
+}
+
 // A worker while the mouse is attached: the work of an earlier attach
 // ends first, and what waited is dropped.
 bool CTessarinMouseDevice::AttachCommand(const std::string& path, bool viaReceiver) {

@@ -96,7 +96,7 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   void AfterDeviceWork(std::function<void()> then) override;
   // Waits (pumping) until the device work asked for so far has finished and
   // its results are shown; false after `limit`. For tools and tests.
-  bool SettleDeviceWork(std::chrono::milliseconds limit);
+  bool SettleDeviceWork(std::chrono::milliseconds limit) override;
   // Device work asked for and not yet shown: while it is, the logic is the
   // worker's (read it only when this is false).
   bool DeviceWorkPending() const { return work_.Busy(); }
@@ -117,6 +117,8 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   void SetModelIndex(int index) override;
   void SetFunctionPage(int pageType) override;
   void SelectKey(int keyIndex) override;
+  bool ShowGameLighting(int mode) override;
+  void EndGameLighting() override;
   void WithDocumentKeys(std::function<void(std::optional<keys::KeyList>)> then) override;
   void SetLogoZone(int zone) { logoZone_ = zone; }
   int LogoZone() const { return logoZone_; }
