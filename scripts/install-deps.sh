@@ -14,7 +14,8 @@ packages=(
   xvfb xauth
   clang libclang-rt-14-dev
   libx11-dev libxi-dev libxtst-dev
-  libasound2-dev
+  libasound2-dev libudev-dev
+  pipewire pipewire-bin libpipewire-0.3-dev libspa-0.2-dev libspa-0.2-modules
   dpkg-dev scdoc appstream desktop-file-utils man-db groff-base zsh
   "$@"
 )

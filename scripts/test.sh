@@ -9,7 +9,7 @@ scripts/install-deps.sh
 jobs=$(nproc)
 
 # Test programs whose code runs threads.
-tsan_targets=(test_hid test_sim test_protocol test_monitor test_lighting test_devices test_device_pages test_program test_keyboard_lighting test_audio test_update test_update_page)
+tsan_targets=(test_hid test_sim test_protocol test_monitor test_lighting test_devices test_device_pages test_program test_keyboard_lighting test_audio test_update test_update_page test_headset_equaliser)
 # Qt is not built for ThreadSanitizer: calls from inside it are not watched
 # (scripts/tsan-qt.supp). A page test starts the render tool (fork, exec).
 tsan_options="halt_on_error=1 die_after_fork=0 suppressions=$PWD/scripts/tsan-qt.supp"

@@ -41,11 +41,55 @@ class SimHidDevice final : public hid::HidDevice {
   hid::HidCollection collection_;
 };
 
+// A watcher's end of the announcements, shared with the backend's list.
+class SimHotplugSource final : public hid::HotplugSource {
+ public:
+  explicit SimHotplugSource(std::shared_ptr<hid::NotifiedHotplugSource> source) : source_(std::move(source)) {}
+  int Fd() const override { return source_->Fd(); }
+  bool TakeChanges() override { return source_->TakeChanges(); }
+  std::string Describe() const override { return source_->Describe(); }
+
+ private:
+  std::shared_ptr<hid::NotifiedHotplugSource> source_;
+};
+
 }  // namespace
 
+struct SimBackend::Watchers {
+  std::mutex mutex;
+  std::vector<std::weak_ptr<hid::NotifiedHotplugSource>> sources;
+
+  void Announce() {
+    std::lock_guard lock(mutex);
+    std::erase_if(sources, [](const auto& weak) { return weak.expired(); });
+    for (const auto& weak : sources) {
+      if (auto source = weak.lock()) source->Notify();
+    }
+  }
+};
+
+SimBackend::SimBackend() : watchers_(std::make_shared<Watchers>()) {}
+
 void SimBackend::Add(std::shared_ptr<SimDevice> device) {
-  std::lock_guard lock(mutex_);
-  devices_.push_back(std::move(device));
+  device->SetPlugListener([watchers = std::weak_ptr<Watchers>(watchers_)] {
+    if (auto alive = watchers.lock()) alive->Announce();
+  });
+  const bool plugged = device->IsPlugged();
+  {
+    std::lock_guard lock(mutex_);
+    devices_.push_back(std::move(device));
+  }
+  if (plugged) watchers_->Announce();
+}
+
+std::unique_ptr<hid::HotplugSource> SimBackend::WatchChanges() {
+  auto source = std::make_shared<hid::NotifiedHotplugSource>("simulator");
+  if (!source->IsValid()) return nullptr;
+  {
+    std::lock_guard lock(watchers_->mutex);
+    watchers_->sources.push_back(source);
+  }
+  return std::make_unique<SimHotplugSource>(std::move(source));
 }
 
 std::shared_ptr<SimDevice> SimBackend::Find(const std::string& name) const {

@@ -16,7 +16,10 @@ namespace zintor::sim {
 
 class SimBackend final : public hid::HidBackend {
  public:
-  // Adds a device; it is listed while plugged in.
+  SimBackend();
+
+  // Adds a device; it is listed while plugged in. Adding it, plugging and
+  // unplugging it are announced to every watcher, as a hot-plug would be.
   void Add(std::shared_ptr<SimDevice> device);
   std::shared_ptr<SimDevice> Find(const std::string& name) const;
   std::vector<std::shared_ptr<SimDevice>> Devices() const;
@@ -25,9 +28,14 @@ class SimBackend final : public hid::HidBackend {
   std::unique_ptr<hid::HidDevice> Open(const std::string& path, const hid::HidOpenMode& mode) override;
   bool Exists(const std::string& path) override;
   bool Handles(const std::string& path) const override;
+  std::unique_ptr<hid::HotplugSource> WatchChanges() override;
 
  private:
+  struct Watchers;
   std::shared_ptr<SimDevice> DeviceOfPath(const std::string& path) const;
+
+  // Shared with the devices' plug listeners, which may outlive the backend.
+  std::shared_ptr<Watchers> watchers_;
 
   mutable std::mutex mutex_;
   std::vector<std::shared_ptr<SimDevice>> devices_;

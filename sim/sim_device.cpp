@@ -82,18 +82,32 @@ const hid::HidCollection* SimDevice::Collection(uint16_t interfaceNumber, uint16
 }
 
 void SimDevice::Plug() {
-  std::lock_guard lock(mutex_);
-  plugged_ = true;
+  std::function<void()> listener;
+  {
+    std::lock_guard lock(mutex_);
+    if (plugged_) return;
+    plugged_ = true;
+    listener = plugListener_;
+  }
+  if (listener) listener();
 }
 
 void SimDevice::Unplug() {
   std::vector<std::shared_ptr<SimEndpoint>> endpoints;
+  std::function<void()> listener;
   {
     std::lock_guard lock(mutex_);
+    if (plugged_) listener = plugListener_;
     plugged_ = false;
     endpoints.swap(endpoints_);
   }
   for (const auto& endpoint : endpoints) endpoint->Wake();
+  if (listener) listener();
+}
+
+void SimDevice::SetPlugListener(std::function<void()> listener) {
+  std::lock_guard lock(mutex_);
+  plugListener_ = std::move(listener);
 }
 
 bool SimDevice::IsPlugged() const {

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -80,6 +81,9 @@ class SimDevice : public std::enable_shared_from_this<SimDevice> {
   // Unplugging fails every transfer in flight and every later one.
   void Unplug();
   bool IsPlugged() const;
+  // Called after each plug and unplug that changes the state, on the thread
+  // that made it (the backend's hot-plug news).
+  void SetPlugListener(std::function<void()> listener);
 
   // Sends an input report to every host endpoint opened on the collection,
   // readable there after `delay` (a slow device).
@@ -113,6 +117,7 @@ class SimDevice : public std::enable_shared_from_this<SimDevice> {
 
   mutable std::mutex mutex_;
   bool plugged_ = true;
+  std::function<void()> plugListener_;
   std::vector<std::shared_ptr<SimEndpoint>> endpoints_;
   std::vector<ReceivedReport> log_;
 };

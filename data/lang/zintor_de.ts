@@ -7,6 +7,18 @@
 <TS version="2.1" language="de_DE" sourcelanguage="en_GB">
 <context>
     <name></name>
+    <message id="Key_Set">
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message id="Repeat_Delay_Time">
+        <source>Repeat delay: </source>
+        <translation>Verzögerung: </translation>
+    </message>
+    <message id="Repeat_input_text">
+        <source>Hold a key here to try the repeat</source>
+        <translation>Hier eine Taste halten, um die Wiederholung zu testen</translation>
+    </message>
     <message id="about_licence_fonts_text">
         <source>Fonts: Noto (SIL Open Font License 1.1), Droid Sans Fallback (Apache License 2.0), DejaVu (Bitstream Vera licence)</source>
         <translation>Schriften: Noto (SIL Open Font License 1.1), Droid Sans Fallback (Apache License 2.0), DejaVu (Bitstream-Vera-Lizenz)</translation>
@@ -366,6 +378,14 @@
     <message id="key_response_text">
         <source>Key response</source>
         <translation>Tastenreaktion</translation>
+    </message>
+    <message id="keyboard_6key_text">
+        <source>Six-key mode</source>
+        <translation>Sechs-Tasten-Modus</translation>
+    </message>
+    <message id="keyboard_about_text">
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
     </message>
     <message id="keyboard_key_'">
         <source>'</source>
@@ -938,6 +958,34 @@
     <message id="Keys">
         <source>Keys</source>
         <translation>Tasten</translation>
+    </message>
+    <message id="keyboard_keys_elsewhere_text">
+        <source>The keyboard's buttons and macros are not set in this window yet.</source>
+        <translation>Die Tasten und Makros der Tastatur werden in diesem Fenster noch nicht eingestellt.</translation>
+    </message>
+    <message id="keyboard_repeat_delay_text">
+        <source>Key repeat delay</source>
+        <translation>Verzögerung der Tastenwiederholung</translation>
+    </message>
+    <message id="keyboard_repeat_rate_text">
+        <source>Key repeat rate</source>
+        <translation>Wiederholrate</translation>
+    </message>
+    <message id="keyboard_settings_text">
+        <source>Keyboard settings</source>
+        <translation>Tastatureinstellungen</translation>
+    </message>
+    <message id="keyboard_tishi_text">
+        <source>In the custom lighting mode, click a key to paint it with the chosen colour.</source>
+        <translation>Im eigenen Lichtmodus färbt ein Klick auf eine Taste sie in der gewählten Farbe.</translation>
+    </message>
+    <message id="keyboard_wflag_text">
+        <source>W key option</source>
+        <translation>W-Tasten-Option</translation>
+    </message>
+    <message id="keyboard_winlock_text">
+        <source>Windows key lock</source>
+        <translation>Windows-Taste sperren</translation>
     </message>
     <message id="keys_tab_text">
         <source>Buttons</source>

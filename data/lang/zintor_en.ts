@@ -7,6 +7,18 @@
 <TS version="2.1" language="en_GB" sourcelanguage="en_GB">
 <context>
     <name></name>
+    <message id="Key_Set">
+        <source>: </source>
+        <translation>: </translation>
+    </message>
+    <message id="Repeat_Delay_Time">
+        <source>Repeat delay: </source>
+        <translation>Repeat delay: </translation>
+    </message>
+    <message id="Repeat_input_text">
+        <source>Hold a key here to try the repeat</source>
+        <translation>Hold a key here to try the repeat</translation>
+    </message>
     <message id="about_licence_fonts_text">
         <source>Fonts: Noto (SIL Open Font License 1.1), Droid Sans Fallback (Apache License 2.0), DejaVu (Bitstream Vera licence)</source>
         <translation>Fonts: Noto (SIL Open Font License 1.1), Droid Sans Fallback (Apache License 2.0), DejaVu (Bitstream Vera licence)</translation>
@@ -366,6 +378,14 @@
     <message id="key_response_text">
         <source>Key response</source>
         <translation>Key response</translation>
+    </message>
+    <message id="keyboard_6key_text">
+        <source>Six-key mode</source>
+        <translation>Six-key mode</translation>
+    </message>
+    <message id="keyboard_about_text">
+        <source>Keyboard</source>
+        <translation>Keyboard</translation>
     </message>
     <message id="keyboard_key_'">
         <source>'</source>
@@ -938,6 +958,34 @@
     <message id="Keys">
         <source>Keys</source>
         <translation>Keys</translation>
+    </message>
+    <message id="keyboard_keys_elsewhere_text">
+        <source>The keyboard's buttons and macros are not set in this window yet.</source>
+        <translation>The keyboard's buttons and macros are not set in this window yet.</translation>
+    </message>
+    <message id="keyboard_repeat_delay_text">
+        <source>Key repeat delay</source>
+        <translation>Key repeat delay</translation>
+    </message>
+    <message id="keyboard_repeat_rate_text">
+        <source>Key repeat rate</source>
+        <translation>Key repeat rate</translation>
+    </message>
+    <message id="keyboard_settings_text">
+        <source>Keyboard settings</source>
+        <translation>Keyboard settings</translation>
+    </message>
+    <message id="keyboard_tishi_text">
+        <source>In the custom lighting mode, click a key to paint it with the chosen colour.</source>
+        <translation>In the custom lighting mode, click a key to paint it with the chosen colour.</translation>
+    </message>
+    <message id="keyboard_wflag_text">
+        <source>W key option</source>
+        <translation>W key option</translation>
+    </message>
+    <message id="keyboard_winlock_text">
+        <source>Windows key lock</source>
+        <translation>Windows key lock</translation>
     </message>
     <message id="keys_tab_text">
         <source>Buttons</source>

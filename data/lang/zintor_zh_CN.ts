@@ -7,6 +7,18 @@
 <TS version="2.1" language="zh_CN" sourcelanguage="en_GB">
 <context>
     <name></name>
+    <message id="Key_Set">
+        <source>: </source>
+        <translation>：</translation>
+    </message>
+    <message id="Repeat_Delay_Time">
+        <source>Repeat delay: </source>
+        <translation>重复延迟：</translation>
+    </message>
+    <message id="Repeat_input_text">
+        <source>Hold a key here to try the repeat</source>
+        <translation>在此按住按键测试重复</translation>
+    </message>
     <message id="about_licence_fonts_text">
         <source>Fonts: Noto (SIL Open Font License 1.1), Droid Sans Fallback (Apache License 2.0), DejaVu (Bitstream Vera licence)</source>
         <translation>字体：Noto（SIL 开放字体许可证 1.1）、Droid Sans Fallback（Apache 许可证 2.0）、DejaVu（Bitstream Vera 许可证）</translation>
@@ -366,6 +378,14 @@
     <message id="key_response_text">
         <source>Key response</source>
         <translation>按键响应</translation>
+    </message>
+    <message id="keyboard_6key_text">
+        <source>Six-key mode</source>
+        <translation>六键模式</translation>
+    </message>
+    <message id="keyboard_about_text">
+        <source>Keyboard</source>
+        <translation>键盘</translation>
     </message>
     <message id="keyboard_key_'">
         <source>'</source>
@@ -938,6 +958,34 @@
     <message id="Keys">
         <source>Keys</source>
         <translation>按键</translation>
+    </message>
+    <message id="keyboard_keys_elsewhere_text">
+        <source>The keyboard's buttons and macros are not set in this window yet.</source>
+        <translation>此窗口暂不能设置键盘的按键和宏。</translation>
+    </message>
+    <message id="keyboard_repeat_delay_text">
+        <source>Key repeat delay</source>
+        <translation>按键重复延迟</translation>
+    </message>
+    <message id="keyboard_repeat_rate_text">
+        <source>Key repeat rate</source>
+        <translation>按键重复速度</translation>
+    </message>
+    <message id="keyboard_settings_text">
+        <source>Keyboard settings</source>
+        <translation>键盘设置</translation>
+    </message>
+    <message id="keyboard_tishi_text">
+        <source>In the custom lighting mode, click a key to paint it with the chosen colour.</source>
+        <translation>在自定义灯效模式下，点击按键即可用所选颜色为其着色。</translation>
+    </message>
+    <message id="keyboard_wflag_text">
+        <source>W key option</source>
+        <translation>W 键选项</translation>
+    </message>
+    <message id="keyboard_winlock_text">
+        <source>Windows key lock</source>
+        <translation>锁定 Windows 键</translation>
     </message>
     <message id="keys_tab_text">
         <source>Buttons</source>

@@ -51,6 +51,26 @@ inline constexpr uint32_t kFeatureSurround = 0x20;
 inline constexpr uint32_t kFeatureNoiseReduction = 0x40;
 inline constexpr uint32_t kFeatureVoiceChanger = 0x20000;
 
+// Equaliser band gains in dB; both sides hold gains to this range.
+inline constexpr int kMinBandGain = -20;
+inline constexpr int kMaxBandGain = 20;
+
+// The equaliser runs as a filter chain of the sound server in front of the
+// headset's output. Playback properties beyond the equaliser's sliders:
+// "EQ_ChainHost" (write 0: this process only changes a chain that another
+// process runs and never starts one; 1, the default: it starts the chain
+// and keeps it while the library stays initialised) and "EQ_ChainState"
+// (read: one of the states below).
+inline constexpr const wchar_t* kEqChainHostProperty = L"EQ_ChainHost";
+inline constexpr const wchar_t* kEqChainStateProperty = L"EQ_ChainState";
+inline constexpr int32_t kEqApplied = 0;          // the chain runs with the gains
+inline constexpr int32_t kEqSwitchedOff = 1;      // the chain runs flat: the equaliser is off
+inline constexpr int32_t kEqNoSoundServer = 2;    // no PipeWire to connect to
+inline constexpr int32_t kEqNoHeadsetOutput = 3;  // PipeWire has no output of the headset
+inline constexpr int32_t kEqNotRunning = 4;       // no chain runs and this process starts none
+inline constexpr int32_t kEqChainFailed = 5;      // the sound server refused the chain
+inline constexpr int32_t kEqServerStuck = 6;      // PipeWire let a request go unanswered
+
 extern "C" {
 using ConfLibInitFn = int (*)();
 using CreateDeviceListFn = int (*)();

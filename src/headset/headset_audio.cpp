@@ -232,6 +232,30 @@ void HeadsetAudio::ResetPass() {
   }
 }
 
+EqualiserReport HeadsetAudio::Equaliser() {
+  if (!Problem().empty()) return {false, Problem()};
+  const std::optional<int32_t> state = ReadInt(Endpoint::Playback, kEqChainStateProperty);
+  if (!state) return {false, "the audio library does not apply the equaliser"};
+  switch (*state) {
+    case kEqApplied:
+      return {true, {}};
+    case kEqSwitchedOff:
+      return {false, "the equaliser is switched off"};
+    case kEqNoSoundServer:
+      return {false, "PipeWire is not running"};
+    case kEqNoHeadsetOutput:
+      return {false, "PipeWire has no output of the headset"};
+    case kEqNotRunning:
+      return {false, "no equaliser is running (zintor runs it while it shows the headset)"};
+    case kEqChainFailed:
+      return {false, "PipeWire refused the equaliser's filter chain"};
+    case kEqServerStuck:
+      return {false, "PipeWire does not answer"};
+    default:
+      return {false, "the audio library reports an unknown equaliser state"};
+  }
+}
+
 void HeadsetAudio::InitAudio(profiles::HEADSET_SYSTEM_STAGES& stages, MuteFlags& flags) {
   if (!library_) return;
   const ConfLibFunctions& lib = library_->Functions();
@@ -242,6 +266,8 @@ void HeadsetAudio::InitAudio(profiles::HEADSET_SYSTEM_STAGES& stages, MuteFlags&
   if (count == 0) return;
   headsetFound_ = true;
   ChooseEndpoints();
+  // Said before the reset pass, whose writes would otherwise start a chain.
+  if (!equaliserHost_) SetAudioProperty(Endpoint::Playback, kEqChainHostProperty, int32_t{0});
   ReadFeatures(Endpoint::Playback);
   ReadFeatures(Endpoint::Capture);
   ResetPass();

@@ -31,11 +31,15 @@ struct MuteFlags {
   bool monitorMuted = false;
 };
 
+// Whether the equaliser reaches the sound, and why not when it does not.
+struct EqualiserReport {
+  bool applied = false;
+  std::string why;  // empty when applied
+};
+
 // Ranges the program holds levels and gains to before they reach the library.
 inline constexpr int kMinLevel = 0;
 inline constexpr int kMaxLevel = 100;
-inline constexpr int kMinBandGain = -20;
-inline constexpr int kMaxBandGain = 20;
 int ClampLevel(int level);
 int ClampBandGain(int gain);
 
@@ -51,6 +55,14 @@ class HeadsetAudio {
   bool HeadsetFound() const { return headsetFound_; }
   // Empty while the audio functions work; otherwise the reason they do not.
   std::string Problem() const;
+
+  // Whether this process keeps the equaliser's chain in the sound server
+  // (the program, which runs on) or only changes one that runs (a short
+  // command). Set before InitAudio; hosting is the default.
+  void SetEqualiserHost(bool host) { equaliserHost_ = host; }
+  bool EqualiserHost() const { return equaliserHost_; }
+  // Asks the library whether the curve reaches the sound now.
+  EqualiserReport Equaliser();
 
   // Once, when the headset's page is first shown; ends with ReadAudioState.
   void InitAudio(profiles::HEADSET_SYSTEM_STAGES& stages, MuteFlags& flags);
@@ -93,6 +105,7 @@ class HeadsetAudio {
   std::unique_ptr<ConfLibrary> library_;
   std::string unavailableReason_;
   bool headsetFound_ = false;
+  bool equaliserHost_ = true;
   AudioEndpoint playback_;
   AudioEndpoint capture_;
   EndpointFeatures playbackFeatures_;

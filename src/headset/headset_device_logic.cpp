@@ -49,6 +49,7 @@ void HeadsetDeviceLogic::LoadProfile(const std::string& documentPath, const std:
 
 void HeadsetDeviceLogic::StartAudio() {
   audio_.InitAudio(stages_, flags_);
+  if (audio_.HeadsetFound() && audio_.EqualiserHost()) WriteCurve();
   ShowState();
 }
 

@@ -40,7 +40,9 @@ class HeadsetDeviceLogic {
   // The profile's document and lighting configuration; loads the record,
   // the curve in force and the user curves, and shows them.
   void LoadProfile(const std::string& documentPath, const std::string& configPath);
-  // When the page is first shown: the library's start-up and state.
+  // When the page is first shown: the library's start-up and state. A
+  // process that keeps the equaliser's chain then writes the curve in force,
+  // since the chain starts with the program and knows no earlier curve.
   void StartAudio();
 
   const HeadsetView& View() const { return view_; }

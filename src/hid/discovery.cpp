@@ -61,8 +61,17 @@ bool DeviceDiscovery::AllSlotsBound() const {
 }
 
 bool DeviceDiscovery::DiscoverOnce(const std::function<void(int slot)>& onBound) {
+  unopened_ = 0;
   if (AllSlotsBound()) return true;
-  if (!probe_.EnumerateHidPaths()) {
+  // PreMatch wants a row with the identifiers: other interfaces are skipped
+  // before anything but their identifiers is read.
+  const auto inTable = [](uint16_t vendorId, uint16_t productId) {
+    for (const DEVICE_IDENTITY& row : g_supportedInterfaces) {
+      if (row.vendorId == vendorId && row.productId == productId) return true;
+    }
+    return false;
+  };
+  if (!probe_.EnumerateHidPaths(inTable)) {
     trace::Line("discovery: listing the HID interfaces failed");
     return false;
   }
@@ -83,6 +92,8 @@ bool DeviceDiscovery::DiscoverOnce(const std::function<void(int slot)>& onBound)
         trace::Printf("discovery: slot %d bound to %s", *slot, candidate.path.c_str());
         if (onBound) onBound(*slot);
       }
+    } else {
+      ++unopened_;
     }
     probe_.Close();
   }

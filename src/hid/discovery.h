@@ -28,6 +28,7 @@ class DeviceDiscovery {
   // The slot list starts as a copy of the supported-interface table.
   explicit DeviceDiscovery(HidBackend& backend = DefaultHidBackend());
 
+  HidBackend& Backend() const { return backend_; }
   std::vector<DEVICE_IDENTITY>& Slots() { return slots_; }
   const std::vector<DEVICE_IDENTITY>& Slots() const { return slots_; }
 
@@ -41,7 +42,11 @@ class DeviceDiscovery {
 
   // One discovery pass (only while a slot is free). Reports every newly
   // bound slot to `onBound`; false when the interfaces could not be listed.
+  // Interfaces of identifiers no table row has are not looked at.
   bool DiscoverOnce(const std::function<void(int slot)>& onBound);
+  // How many candidates of the last pass could not be opened: a node whose
+  // permissions are still being set may open a moment later.
+  int UnopenedCandidates() const { return unopened_; }
   // Frees every bound slot whose interface is gone, reporting it to `onLost`.
   void CheckPresence(const std::function<void(int slot)>& onLost);
 
@@ -53,6 +58,7 @@ class DeviceDiscovery {
  private:
   HidBackend& backend_;
   CHidChannel probe_;
+  int unopened_ = 0;
   std::vector<DEVICE_IDENTITY> slots_;
 };
 

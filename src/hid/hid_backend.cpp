@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "hid/hid_path.h"
 #include "hid/hidraw_backend.h"
 
 namespace zintor::hid {
@@ -12,14 +13,37 @@ std::optional<HidInterfaceInfo> HidBackend::Inspect(const std::string& path) {
   return HidInterfaceInfo{device->Attributes(), device->Collection()};
 }
 
-std::optional<std::vector<std::string>> CompositeBackend::EnumeratePaths() {
+std::optional<std::vector<std::string>> HidBackend::EnumeratePathsOf(const IdFilter& wanted) {
+  auto paths = EnumeratePaths();
+  if (!paths || !wanted) return paths;
+  std::erase_if(*paths, [&](const std::string& path) {
+    return !wanted(ParseIdFromPath(path, "vid_"), ParseIdFromPath(path, "pid_"));
+  });
+  return paths;
+}
+
+std::unique_ptr<HotplugSource> HidBackend::WatchChanges() { return nullptr; }
+
+std::optional<std::vector<std::string>> CompositeBackend::EnumeratePaths() { return EnumeratePathsOf({}); }
+
+std::optional<std::vector<std::string>> CompositeBackend::EnumeratePathsOf(const IdFilter& wanted) {
   std::vector<std::string> all;
   for (const auto& backend : backends_) {
-    auto paths = backend->EnumeratePaths();
+    auto paths = wanted ? backend->EnumeratePathsOf(wanted) : backend->EnumeratePaths();
     if (!paths) return std::nullopt;
     all.insert(all.end(), paths->begin(), paths->end());
   }
   return all;
+}
+
+std::unique_ptr<HotplugSource> CompositeBackend::WatchChanges() {
+  std::vector<std::unique_ptr<HotplugSource>> sources;
+  for (const auto& backend : backends_) {
+    auto source = backend->WatchChanges();
+    if (!source) return nullptr;
+    sources.push_back(std::move(source));
+  }
+  return CombineHotplugSources(std::move(sources));
 }
 
 std::unique_ptr<HidDevice> CompositeBackend::Open(const std::string& path, const HidOpenMode& mode) {

@@ -4,12 +4,14 @@
 // channel, discovery) never know which one answers.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "hid/hotplug_source.h"
 #include "hid/report_descriptor.h"
 
 namespace zintor::hid {
@@ -66,6 +68,17 @@ class HidBackend {
   // The paths of every present top-level collection, or nothing when listing failed.
   virtual std::optional<std::vector<std::string>> EnumeratePaths() = 0;
 
+  // Which vendor and product identifiers a listing is about.
+  using IdFilter = std::function<bool(uint16_t vendorId, uint16_t productId)>;
+  // The paths of the present collections whose identifiers `wanted` accepts.
+  // A backend that knows an interface's identifiers before its descriptor
+  // skips the others unread; this one filters the full listing by its tags.
+  virtual std::optional<std::vector<std::string>> EnumeratePathsOf(const IdFilter& wanted);
+
+  // News of interfaces coming and going, made before the listing it is to
+  // follow; nothing when this backend cannot tell (the caller then polls).
+  virtual std::unique_ptr<HotplugSource> WatchChanges();
+
   virtual std::unique_ptr<HidDevice> Open(const std::string& path, const HidOpenMode& mode) = 0;
 
   // Whether the interface behind `path` is still present (the loss check).
@@ -86,6 +99,9 @@ class CompositeBackend final : public HidBackend {
   void Add(std::shared_ptr<HidBackend> backend) { backends_.push_back(std::move(backend)); }
 
   std::optional<std::vector<std::string>> EnumeratePaths() override;
+  std::optional<std::vector<std::string>> EnumeratePathsOf(const IdFilter& wanted) override;
+  // Every backend's news through one descriptor; nothing when one of them cannot tell.
+  std::unique_ptr<HotplugSource> WatchChanges() override;
   std::unique_ptr<HidDevice> Open(const std::string& path, const HidOpenMode& mode) override;
   bool Exists(const std::string& path) override;
   bool Handles(const std::string& path) const override;

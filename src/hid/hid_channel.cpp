@@ -42,9 +42,9 @@ CHidChannel::CHidChannel(HidBackend& backend) : backend_(backend) {}
 
 CHidChannel::~CHidChannel() { Close(); }
 
-bool CHidChannel::EnumerateHidPaths() {
+bool CHidChannel::EnumerateHidPaths(const HidBackend::IdFilter& wanted) {
   FreePaths();
-  auto paths = backend_.EnumeratePaths();
+  auto paths = wanted ? backend_.EnumeratePathsOf(wanted) : backend_.EnumeratePaths();
   if (!paths) return false;
   paths_ = std::move(*paths);
   return true;

@@ -53,8 +53,8 @@ class CHidChannel {
   CHidChannel(const CHidChannel&) = delete;
   CHidChannel& operator=(const CHidChannel&) = delete;
 
-  // Path listing.
-  bool EnumerateHidPaths();
+  // Path listing: every interface, or those whose identifiers `wanted` accepts.
+  bool EnumerateHidPaths(const HidBackend::IdFilter& wanted = {});
   std::optional<std::string> NextPath();
   void FreePaths();
 

@@ -9,95 +9,17 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "hid/hid_path.h"
+#include "hid/hidraw_hotplug.h"
 #include "platform/trace.h"
 
 namespace fs = std::filesystem;
 
 namespace zintor::hid {
 namespace {
-
-// What sysfs tells of one hidraw node.
-struct NodeInfo {
-  std::string name;  // "hidraw3"
-  HidAttributes attributes;
-  uint16_t interfaceNumber = 0;
-  ReportDescriptor descriptor;
-};
-
-std::string ReadSmallFile(const fs::path& path, size_t limit) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::string text(limit, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(limit));
-  text.resize(static_cast<size_t>(in.gcount()));
-  return text;
-}
-
-std::optional<unsigned> ReadHexFile(const fs::path& path) {
-  unsigned value = 0;
-  const std::string text = ReadSmallFile(path, 32);
-  if (text.empty() || std::sscanf(text.c_str(), "%x", &value) != 1) return std::nullopt;
-  return value;
-}
-
-fs::path DeviceDir(const std::string& sysfsRoot, const std::string& name) {
-  return fs::path(sysfsRoot) / "class" / "hidraw" / name / "device";
-}
-
-// Vendor and product identifiers from the "HID_ID=bus:vendor:product" line of uevent.
-std::optional<HidAttributes> ReadHidId(const fs::path& device) {
-  const std::string uevent = ReadSmallFile(device / "uevent", 4096);
-  const size_t at = uevent.find("HID_ID=");
-  unsigned bus = 0, vendor = 0, product = 0;
-  if (at == std::string::npos || std::sscanf(uevent.c_str() + at, "HID_ID=%x:%x:%x", &bus, &vendor, &product) != 3) {
-    return std::nullopt;
-  }
-  return HidAttributes{static_cast<uint16_t>(vendor), static_cast<uint16_t>(product), 0};
-}
-
-int HidrawNumber(const std::string& name) {
-  int number = -1;
-  return std::sscanf(name.c_str(), "hidraw%d", &number) == 1 ? number : -1;
-}
-
-std::optional<NodeInfo> ReadNodeInfo(const std::string& sysfsRoot, const std::string& name) {
-  const fs::path device = DeviceDir(sysfsRoot, name);
-  NodeInfo info;
-  info.name = name;
-  const auto ids = ReadHidId(device);
-  if (!ids) {
-    trace::Printf("hidraw: %s has no HID_ID", name.c_str());
-    return std::nullopt;
-  }
-  info.attributes = *ids;
-
-  // The HID device sits below its USB interface, which sits below the USB device.
-  std::error_code ec;
-  const fs::path real = fs::canonical(device, ec);
-  if (!ec) {
-    info.interfaceNumber = static_cast<uint16_t>(ReadHexFile(real.parent_path() / "bInterfaceNumber").value_or(0));
-    info.attributes.versionNumber =
-        static_cast<uint16_t>(ReadHexFile(real.parent_path().parent_path() / "bcdDevice").value_or(0));
-  }
-
-  const std::string bytes = ReadSmallFile(device / "report_descriptor", kMaxDescriptorBytes + 1);
-  std::string error;
-  auto descriptor = ParseReportDescriptor(
-      std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), &error);
-  if (!descriptor) {
-    trace::Printf("hidraw: %s skipped, %s", name.c_str(), error.c_str());
-    return std::nullopt;
-  }
-  info.descriptor = std::move(*descriptor);
-  return info;
-}
 
 int OpenFlags(const HidOpenMode& mode) {
   const int access = mode.read && mode.write ? O_RDWR : mode.write ? O_WRONLY : O_RDONLY;
@@ -200,13 +122,16 @@ class HidrawDevice final : public HidDevice {
 
 }  // namespace
 
-HidrawBackend::HidrawBackend(HidrawEnvironment environment) : env_(std::move(environment)) {
+HidrawBackend::HidrawBackend(HidrawEnvironment environment)
+    : env_(std::move(environment)), cache_(env_.sysfsRoot) {
   if (!env_.openNode) {
     env_.openNode = [](const std::string& node, int flags) { return ::open(node.c_str(), flags); };
   }
 }
 
-std::optional<std::vector<std::string>> HidrawBackend::EnumeratePaths() {
+std::optional<std::vector<std::string>> HidrawBackend::EnumeratePaths() { return EnumeratePathsOf({}); }
+
+std::optional<std::vector<std::string>> HidrawBackend::EnumeratePathsOf(const IdFilter& wanted) {
   const fs::path classDir = fs::path(env_.sysfsRoot) / "class" / "hidraw";
   std::error_code ec;
   if (!fs::exists(classDir, ec)) return std::vector<std::string>{};  // no hidraw support: nothing present
@@ -221,10 +146,17 @@ std::optional<std::vector<std::string>> HidrawBackend::EnumeratePaths() {
   }
   std::sort(names.begin(), names.end(),
             [](const std::string& a, const std::string& b) { return HidrawNumber(a) < HidrawNumber(b); });
+  cache_.KeepOnly({names.begin(), names.end()});
 
   std::vector<std::string> paths;
   for (const std::string& name : names) {
-    const auto info = ReadNodeInfo(env_.sysfsRoot, name);
+    const auto identity = ReadHidrawIdentity(env_.sysfsRoot, name);
+    if (!identity) {
+      trace::Printf("hidraw: %s has no HID_ID", name.c_str());
+      continue;
+    }
+    if (wanted && !wanted(identity->ids.vendorId, identity->ids.productId)) continue;
+    const auto info = cache_.Get(name, *identity);
     if (!info) continue;
     for (size_t i = 0; i < info->descriptor.collections.size(); ++i) {
       const InterfaceTags tags{info->attributes.vendorId, info->attributes.productId, info->interfaceNumber,
@@ -235,20 +167,24 @@ std::optional<std::vector<std::string>> HidrawBackend::EnumeratePaths() {
   return paths;
 }
 
-std::optional<HidrawBackend::PathInfo> HidrawBackend::ReadPathInfo(const std::string& path) const {
+std::unique_ptr<HotplugSource> HidrawBackend::WatchChanges() {
+  return WatchHidrawNodes(HidrawWatchPlaces{env_.devRoot, env_.udevControl});
+}
+
+std::optional<HidrawBackend::PathInfo> HidrawBackend::ReadPathInfo(const std::string& path) {
   if (!Handles(path)) return std::nullopt;
   const std::string name = fs::path(std::string(PathNode(path))).filename().string();
-  auto info = ReadNodeInfo(env_.sysfsRoot, name);
-  if (!info) return std::nullopt;
   // A node number can be reused by another device after an unplug.
-  if (info->attributes.vendorId != ParseIdFromPath(path, "vid_") ||
-      info->attributes.productId != ParseIdFromPath(path, "pid_")) {
+  const auto identity = ReadHidrawIdentity(env_.sysfsRoot, name);
+  if (!identity || identity->ids.vendorId != ParseIdFromPath(path, "vid_") ||
+      identity->ids.productId != ParseIdFromPath(path, "pid_")) {
     return std::nullopt;
   }
+  const auto info = cache_.Get(name, *identity);
+  if (!info) return std::nullopt;
   const uint16_t collectionNumber = ParseIdFromPath(path, "&col");
   if (collectionNumber == 0 || collectionNumber > info->descriptor.collections.size()) return std::nullopt;
-  return PathInfo{info->attributes, std::move(info->descriptor.collections[collectionNumber - 1]),
-                  info->descriptor.usesReportIds};
+  return PathInfo{info->attributes, info->descriptor.collections[collectionNumber - 1], info->descriptor.usesReportIds};
 }
 
 std::optional<HidInterfaceInfo> HidrawBackend::Inspect(const std::string& path) {
@@ -278,8 +214,9 @@ std::unique_ptr<HidDevice> HidrawBackend::Open(const std::string& path, const Hi
 bool HidrawBackend::Exists(const std::string& path) {
   if (!Handles(path)) return false;
   const std::string name = fs::path(std::string(PathNode(path))).filename().string();
-  const auto ids = ReadHidId(DeviceDir(env_.sysfsRoot, name));
-  return ids && ids->vendorId == ParseIdFromPath(path, "vid_") && ids->productId == ParseIdFromPath(path, "pid_");
+  const auto identity = ReadHidrawIdentity(env_.sysfsRoot, name);
+  return identity && identity->ids.vendorId == ParseIdFromPath(path, "vid_") &&
+         identity->ids.productId == ParseIdFromPath(path, "pid_");
 }
 
 bool HidrawBackend::Handles(const std::string& path) const {

@@ -43,6 +43,9 @@ class ConfLibAlsa : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("ALSA_CONFIG_PATH", ZINTOR_TEST_ASOUND_CONF, 1);
+    // No sound server, not even the session's: the equaliser is only stored
+    // here (its own tests start a server).
+    setenv("PIPEWIRE_RUNTIME_DIR", "/nonexistent/zintor-test", 1);
     // The plugin is the one alsa-lib loads: the same file, the same values.
     plugin_ = dlopen(ZINTOR_TEST_CARD_PLUGIN, RTLD_NOW);
     ASSERT_NE(plugin_, nullptr) << dlerror();

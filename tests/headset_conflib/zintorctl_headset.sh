@@ -7,6 +7,9 @@ home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export XDG_DATA_HOME="$home/data" ZINTOR_CONFLIB=$2 ALSA_CONFIG_PATH=$3
 export ZINTOR_HEADSET_ALSA_CTL=zintor_headset ZINTOR_TEST_CARD_STATE="$home/card"
+# No sound server here, not even the session's: the equaliser is stored only.
+mkdir -p "$home/no-server"
+export PIPEWIRE_RUNTIME_DIR="$home/no-server"
 failures=0
 fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
 expect() {
@@ -26,9 +29,9 @@ expect 0 'held to 100' headset monitor 150
 expect 0 'monitoring: +100 \(muted\)' headset status
 expect 0 '' headset mic mute
 expect 0 'microphone: +25 \(muted\)' headset status
-expect 0 'not applied to the sound' headset eq 3
+expect 0 'stored; not applied: PipeWire is not running' headset eq 3
 expect 0 'type 3$' headset status
-expect 0 'band gains: +10 4 0 -3 -4 -3 -2 -1 0 0' headset status
+expect 0 'band gains: +10 4 0 -3 -4 -3 -2 -1 0 0 \(stored, not applied: PipeWire is not running\)' headset status
 expect 0 '' headset eq save Loud 1 2 3 4 5 6 7 8 9 10
 expect 1 "already exists" headset eq save LOUD 0 0 0 0 0 0 0 0 0 0
 expect 0 'curve Loud' headset status

@@ -4,6 +4,7 @@
 #include "hid/hidraw_backend.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <thread>
 
+#include "hid/discovery.h"
 #include "hid/hid_channel.h"
 #include "sim/descriptors.h"
 
@@ -50,12 +52,14 @@ class FakeHidraw : public ::testing::Test {
     fs::remove_all(root_);
   }
 
-  // A USB device with one HID interface behind /dev/<name>.
-  void AddNode(const std::string& name, const std::string& hidId, int interfaceNumber,
-               const std::vector<uint8_t>& descriptor) {
+  // A USB device with one HID interface behind /dev/<name>; `instance`
+  // stands for the number the kernel gives each plug of a HID device.
+  // Returns the HID device's folder.
+  fs::path AddNode(const std::string& name, const std::string& hidId, int interfaceNumber,
+                   const std::vector<uint8_t>& descriptor, int instance = 1) {
     const fs::path usbDevice = root_ / "sys/devices/usb1" / ("1-" + name);
     const fs::path usbInterface = usbDevice / ("1-" + name + ":1." + std::to_string(interfaceNumber));
-    const fs::path hidDevice = usbInterface / ("0003:" + name);
+    const fs::path hidDevice = usbInterface / ("0003:" + name + "." + std::to_string(instance));
     WriteFile(usbDevice / "bcdDevice", "0103\n");
     WriteFile(usbInterface / "bInterfaceNumber", "0" + std::to_string(interfaceNumber) + "\n");
     WriteFile(hidDevice / "uevent", "DRIVER=hid-generic\nHID_ID=" + hidId + "\nHID_NAME=Test\n");
@@ -63,6 +67,11 @@ class FakeHidraw : public ::testing::Test {
     const fs::path classEntry = root_ / "sys/class/hidraw" / name;
     fs::create_directories(classEntry);
     fs::create_directory_symlink(hidDevice, classEntry / "device");
+    return hidDevice;
+  }
+  void RemoveNode(const std::string& name) {
+    fs::remove_all(root_ / "sys/class/hidraw" / name);
+    fs::remove_all(root_ / "sys/devices/usb1" / ("1-" + name));
   }
 
   int Peer(const std::string& node) { return peers_.at(node); }
@@ -210,6 +219,77 @@ TEST_F(FakeHidraw, PresenceFollowsTheSysfsEntry) {
   fs::remove_all(root_ / "sys/class/hidraw/hidraw1");
   EXPECT_FALSE(backend_->Exists(path));
   EXPECT_FALSE(backend_->Handles("sim:mouse#vid_1209"));
+}
+
+// Counts the opens of one file, as inotify sees them (they are queued by the
+// open itself, so the count is exact once the call returns).
+class OpenCounter {
+ public:
+  explicit OpenCounter(const fs::path& file) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    EXPECT_GE(::inotify_add_watch(fd_, file.c_str(), IN_OPEN), 0) << file;
+  }
+  ~OpenCounter() { ::close(fd_); }
+  int Opens() {
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+      for (ssize_t at = 0; at < n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        if ((event->mask & IN_OPEN) != 0) ++opens_;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return opens_;
+  }
+
+ private:
+  int fd_;
+  int opens_ = 0;
+};
+
+TEST_F(FakeHidraw, ANodesDescriptorIsReadOnceWhileItLives) {
+  const fs::path device = AddNode("hidraw3", kMouseId, 1, sim::CommandInterfaceDescriptor());
+  OpenCounter reads(device / "report_descriptor");
+  const std::string path = "/dev/hidraw3#vid_1209&pid_0001&mi_01&col02";
+  ASSERT_TRUE(backend_->EnumeratePaths());
+  ASSERT_TRUE(backend_->EnumeratePaths());
+  EXPECT_TRUE(backend_->Open(path, kOpenReadOnly));
+  EXPECT_TRUE(backend_->Inspect(path));
+  EXPECT_EQ(reads.Opens(), 1);
+
+  // Gone from one listing, then back: read again.
+  fs::remove_all(root_ / "sys/class/hidraw/hidraw3");
+  EXPECT_EQ(backend_->EnumeratePaths()->size(), 0u);
+  fs::create_directories(root_ / "sys/class/hidraw/hidraw3");
+  fs::create_directory_symlink(device, root_ / "sys/class/hidraw/hidraw3/device");
+  EXPECT_EQ(backend_->EnumeratePaths()->size(), 2u);
+  EXPECT_EQ(reads.Opens(), 2);
+}
+
+// Between two listings the node number went to another plug of the same
+// model, now with another descriptor: its collections are the new ones.
+TEST_F(FakeHidraw, ANodeNumberTakenByANewPlugIsReadAfresh) {
+  AddNode("hidraw3", kMouseId, 1, sim::CommandInterfaceDescriptor());
+  EXPECT_EQ(backend_->EnumeratePaths()->size(), 2u);
+  RemoveNode("hidraw3");
+  AddNode("hidraw3", kMouseId, 0, sim::InputInterfaceDescriptor(), 2);
+  EXPECT_EQ(*backend_->EnumeratePaths(), (std::vector<std::string>{
+                                              "/dev/hidraw3#vid_1209&pid_0001&mi_00&col01",
+                                              "/dev/hidraw3#vid_1209&pid_0001&mi_00&col02",
+                                              "/dev/hidraw3#vid_1209&pid_0001&mi_00&col03",
+                                          }));
+}
+
+TEST_F(FakeHidraw, DiscoveryNeverReadsNorOpensANodeOfOtherIdentifiers) {
+  const fs::path other = AddNode("hidraw4", "0003:0000046D:0000C077", 1, sim::CommandInterfaceDescriptor());
+  AddNode("hidraw5", kMouseId, 1, sim::CommandInterfaceDescriptor());
+  OpenCounter reads(other / "report_descriptor");
+  DeviceDiscovery discovery(*backend_);
+  std::vector<int> bound;
+  ASSERT_TRUE(discovery.DiscoverOnce([&](int slot) { bound.push_back(slot); }));
+  EXPECT_EQ(bound, std::vector<int>{4});
+  EXPECT_EQ(reads.Opens(), 0);
+  EXPECT_FALSE(peers_.contains("/dev/hidraw4"));
+  EXPECT_TRUE(peers_.contains("/dev/hidraw5"));
 }
 
 }  // namespace

@@ -182,6 +182,7 @@ class FlakyBackend : public hid::HidBackend {
  public:
   FlakyBackend(hid::HidBackend& inner, int failures) : inner_(inner), failures_(failures) {}
   std::optional<std::vector<std::string>> EnumeratePaths() override { return inner_.EnumeratePaths(); }
+  std::unique_ptr<hid::HotplugSource> WatchChanges() override { return inner_.WatchChanges(); }
   std::unique_ptr<hid::HidDevice> Open(const std::string& path, const hid::HidOpenMode& mode) override {
     if (mode.write && failures_ > 0) {
       --failures_;
@@ -198,7 +199,7 @@ class FlakyBackend : public hid::HidBackend {
   std::atomic<int> failures_;
 };
 
-TEST_F(MainWindowTest, AnAttachWhoseChannelFailsToOpenIsTriedAgainAtTheNextScan) {
+TEST_F(MainWindowTest, AnAttachWhoseChannelFailsToOpenIsTriedAgainShortly) {
   Plug(MouseModel::Cable);
   FlakyBackend flaky(backend, 3);
   Open(&flaky);

@@ -54,6 +54,10 @@ struct HeadsetSession {
       return false;
     }
     logic.LoadProfile(operations.SelectedDocumentPath(), profiles::LightingConfigPath(kTypeWord));
+    // The equaliser's chain lives in the program, which runs on; this short
+    // run only changes it, and must neither start one that ends with it nor
+    // write the stored curve over the one in use.
+    audio.SetEqualiserHost(false);
     logic.StartAudio();
     return true;
   }
@@ -65,12 +69,9 @@ struct HeadsetSession {
     return kExitFailure;
   }
 
-  void NoteEqualiserNotApplied() const {
-    if (!audio.Problem().empty()) {
-      std::fprintf(stderr, "zintorctl: stored; not applied: %s\n", audio.Problem().c_str());
-    } else if (!audio.Applied(Endpoint::Playback, headset::kFeatureEqualiser)) {
-      std::fprintf(stderr, "zintorctl: stored; the equaliser is not applied to the sound on this system\n");
-    }
+  void NoteEqualiserNotApplied() {
+    const headset::EqualiserReport equaliser = audio.Equaliser();
+    if (!equaliser.applied) std::fprintf(stderr, "zintorctl: stored; not applied: %s\n", equaliser.why.c_str());
   }
 };
 
@@ -86,7 +87,8 @@ int Status(Context& context, HeadsetSession& session) {
   const std::string curveName = view.eqOption == headset::kCustomCurveType && view.curveSelection >= 0
                                     ? view.curveNames[static_cast<size_t>(view.curveSelection)]
                                     : std::string();
-  const headset::HeadsetAudio& audio = session.audio;
+  headset::HeadsetAudio& audio = session.audio;
+  const headset::EqualiserReport equaliser = audio.Equaliser();
   if (context.json) {
     Json::Value root;
     root["audio"] = audio.Problem().empty() ? "ready" : audio.Problem();
@@ -99,7 +101,8 @@ int Status(Context& context, HeadsetSession& session) {
     root["eqType"] = view.eqOption;
     root["curve"] = curveName;
     for (int32_t gain : view.sliders) root["gains"].append(gain);
-    root["equaliserApplied"] = audio.Applied(Endpoint::Playback, headset::kFeatureEqualiser);
+    root["equaliserApplied"] = equaliser.applied;
+    root["equaliserNotAppliedBecause"] = equaliser.why;
     root["voiceChanger"] = view.voiceChangerOn;
     root["voiceEffect"] = view.voiceEffect;
     std::cout << root << '\n';
@@ -113,7 +116,7 @@ int Status(Context& context, HeadsetSession& session) {
   std::printf("equaliser:      type %d%s%s\n", view.eqOption, curveName.empty() ? "" : ", curve ",
               curveName.c_str());
   std::printf("band gains:     %s%s\n", GainsText(view.sliders).c_str(),
-              audio.Applied(Endpoint::Playback, headset::kFeatureEqualiser) ? "" : " (stored, not applied)");
+              equaliser.applied ? " (applied)" : (" (stored, not applied: " + equaliser.why + ")").c_str());
   std::printf("voice changer:  %s, effect %d (stored, not applied)\n", view.voiceChangerOn ? "on" : "off",
               view.voiceEffect);
   return kExitOk;

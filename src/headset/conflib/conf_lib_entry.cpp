@@ -91,6 +91,9 @@ __attribute__((visibility("default"))) int ConfLibUnInit() {
   std::lock_guard lock(state.mutex);
   state.mixer.reset();
   state.stored.clear();
+  // A chain this process started ends with the library's use.
+  state.chain.reset();
+  state.equaliser = {};
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "library_state.h"
+#include "property_values.h"
 
 namespace zintor::headset::conflib {
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kFailed = -1;
 constexpr int kNotSupported = -2;
-constexpr size_t kTextCapacity = kPropertyBufferBytes / sizeof(wchar_t);
 
 enum class Kind {
   Range,           // GetMaxVol and its kin: read only, floating-point text
@@ -49,37 +49,17 @@ constexpr MixerProperty kMixerProperties[] = {
     {L"AAMuteControl", MixerSide::Playback, Kind::Mute},
 };
 
-// Kept as values: no Linux path reaches the chip's own signal processing,
-// and the equaliser is not yet put in front of the output.
+// Kept as values: no Linux path reaches the chip's own signal processing.
 constexpr const wchar_t* kCaptureStored[] = {L"Enable_MAGICVOICE", L"MagicVoice_Selection", L"Enable_MICECHO",
                                              L"Enable_ENC_LFX", L"ENC_SELFCALIB"};
-constexpr const wchar_t* kPlaybackStored[] = {
-    L"Enable_EQ_GFX", L"EQ_Slider1",     L"EQ_Slider2",     L"EQ_Slider3",     L"EQ_Slider4",
-    L"EQ_Slider5",    L"EQ_Slider6",     L"EQ_Slider7",     L"EQ_Slider8",     L"EQ_Slider9",
-    L"EQ_Slider10",   L"Enable_RFX_GFX", L"RFX_ENVIRONMENT", L"RFX_ROOMSIZE", L"VirtualSurroundEffectControl"};
+constexpr const wchar_t* kPlaybackStored[] = {L"Enable_RFX_GFX", L"RFX_ENVIRONMENT", L"RFX_ROOMSIZE",
+                                              L"VirtualSurroundEffectControl"};
 
 bool Contains(const auto& names, const std::wstring& property) {
   for (const wchar_t* name : names) {
     if (property == name) return true;
   }
   return false;
-}
-
-int WriteText(void* data, const wchar_t* format, auto value) {
-  std::swprintf(static_cast<wchar_t*>(data), kTextCapacity, format, value);
-  return 0;
-}
-
-int32_t ReadInt(const void* buffer) {
-  int32_t value = 0;
-  std::memcpy(&value, buffer, sizeof value);
-  return value;
-}
-
-float ReadFloat(const void* buffer) {
-  float value = 0;
-  std::memcpy(&value, buffer, sizeof value);
-  return value;
 }
 
 // The channel selector at the start of the extra buffer; every channel when
@@ -104,6 +84,7 @@ int FeatureReport(LibraryState& state, int32_t endpointId, void* data) {
     applied = onCard;
   } else {
     offered = kFeatureEqualiser | kFeatureSurround;
+    applied = EqualiserReachesSound(state) ? kFeatureEqualiser : 0;
   }
   constexpr int kInterfaceVersion = 1;
   std::swprintf(static_cast<wchar_t*>(data), kTextCapacity, L"%u,0,0,0,%u,0,%d", offered, applied,
@@ -158,6 +139,9 @@ int ExchangeProperty(LibraryState& state, int32_t endpointId, const std::wstring
       if (!state.mixer) return kNotSupported;
       return ExchangeMixer(*state.mixer, entry, data, extra, set);
     }
+  }
+  if (endpointId == kPlaybackEndpointId) {
+    if (const std::optional<int> result = ExchangeEqualiser(state, property, data, set)) return *result;
   }
   const bool stored = endpointId == kCaptureEndpointId ? Contains(kCaptureStored, property)
                                                        : Contains(kPlaybackStored, property);

@@ -10,6 +10,7 @@
 #include <typeinfo>
 
 #include "shell/pages/device_page.h"
+#include "shell/pages/keyboard_device_page.h"
 #include "shell/pages/mouse_device_page.h"
 #include "shell/pages/mouse_pad_device_page.h"
 #include "hid/supported_interfaces.h"
@@ -98,9 +99,9 @@ bool CMainWnd::AddSelectorItem(Family family, int slotIndex, uint16_t role) {
   const hid::DEVICE_IDENTITY& slot = slots_[static_cast<size_t>(slotIndex)];
   uint16_t kind = slot.kind;
   uint16_t vendorId = slot.vendorId, productId = slot.productId;
-  // A mouse through its receiver is presented as the mouse on its cable.
-  if (family == Family::Mice && kind == hid::kKindMouseReceiver) {
-    kind = hid::kKindMouse;
+  // A mouse or keyboard through its receiver is presented as on its cable.
+  if (const FamilyRow& rows = RowOf(family); rows.receiverKind != 0 && kind == rows.receiverKind) {
+    kind = rows.wiredKind;
     if (slot.hasPartner != 0 && slot.partnerIndex < slots_.size()) {
       vendorId = slots_[slot.partnerIndex].vendorId;
       productId = slots_[slot.partnerIndex].productId;
@@ -136,6 +137,14 @@ bool CMainWnd::AddSelectorItem(Family family, int slotIndex, uint16_t role) {
     pad->SetShellEvents({.applySameMode = [this, pad] {
       ApplySameMode(pad->Logic().ProfileData().GetLightInfo(), lighting::kMousePadLightingKind);
     }});
+  }
+  if (auto* keyboard = dynamic_cast<devices::CTessarinKeyboardDevice*>(page)) {
+    keyboard->SetShellEvents({.applySameMode =
+                                  [this, keyboard] {
+                                    ApplySameMode(keyboard->Logic().ProfileData().GetLightInfo(),
+                                                  lighting::kKeyboardLightingKind);
+                                  },
+                              .lightingApplied = [this] { UpdateAudioRecorder(); }});
   }
   if (auto* mouse = dynamic_cast<devices::CTessarinMouseDevice*>(page)) {
     mouse->SetLogoZone(pageRow.logoZone);

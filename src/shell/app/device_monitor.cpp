@@ -156,11 +156,12 @@ void DeviceMonitor::ReportBound(int slot) {
   const Slots slotList = discovery_.Slots();
   if (CallInterfaceThread([this, slot, slotList] { return handlers_.bound(slot, slotList); })) return;
   if (scan_.StopRequested()) return;
-  // Not attached: free the slot so that the next pass binds it again.
-  trace::Printf("device monitor: slot %d not attached, trying again next pass", slot);
+  // Not attached: free the slot so that a later pass binds it again.
+  trace::Printf("device monitor: slot %d not attached, trying again shortly", slot);
   hid::DEVICE_IDENTITY& bound = discovery_.Slots()[static_cast<size_t>(slot)];
   bound.connected = 0;
   bound.path.clear();
+  scan_.RetryLater();
 }
 
 void DeviceMonitor::ReportLost(int slot) {

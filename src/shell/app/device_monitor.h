@@ -1,7 +1,7 @@
 #pragma once
 // The device monitor of the main window: the scan worker (discovery and the
-// presence check every 100 ms) and the lighting sync worker, and the way the
-// scan worker's reports reach the interface thread.
+// presence check whenever devices come or go) and the lighting sync worker,
+// and the way the scan worker's reports reach the interface thread.
 //
 // A bound or lost slot is handled on the interface thread while the scan
 // worker waits, so that an attach or detach is complete before the scan goes

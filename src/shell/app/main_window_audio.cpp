@@ -9,6 +9,7 @@
 #include "shell/app/main_window.h"
 #include "shell/bus/message_bus.h"
 #include "shell/bus/recorder_commands.h"
+#include "shell/pages/keyboard_device_page.h"
 #include "shell/pages/mouse_device_page.h"
 
 namespace zintor::app {
@@ -29,6 +30,11 @@ void CMainWnd::UpdateAudioRecorder() {
     auto* mouse = dynamic_cast<devices::CTessarinMouseDevice*>(device);
     if (mouse == nullptr || !mouse->IsConnected()) continue;
     needed = needed || IsAudioReactiveMode(lighting::kMouseLightingKind, mouse->Logic().ProfileData().GetLightInfo().mode);
+  }
+  for (devices::CTessarinUSBDevice* device : Devices(Family::Keyboards)) {
+    auto* keyboard = dynamic_cast<devices::CTessarinKeyboardDevice*>(device);
+    if (keyboard == nullptr || !keyboard->IsConnected()) continue;
+    needed = needed || IsAudioReactiveMode(lighting::kKeyboardLightingKind, keyboard->KeyPreview().Mode());
   }
   recorder_->SetNeeded(needed);
 }

@@ -5,6 +5,7 @@
 
 #include "shell/ui/dpi_edit.h"
 #include "shell/pages/message_box_questions.h"
+#include "shell/pages/keyboard_device_page.h"
 #include "shell/pages/mouse_pad_device_page.h"
 #include "shell/ui/thread_wake.h"
 #include "macros/macro_documents.h"
@@ -970,6 +971,7 @@ void RegisterDeviceControls(ui::ControlFactory& factory) {
   factory.Register(QStringLiteral("TessarinUSBDevice"), [] { return new CTessarinUSBDevice; });
   factory.Register(QStringLiteral("TessarinMouseDevice"), [] { return new CTessarinMouseDevice; });
   factory.Register(QStringLiteral("TessarinMousePadDevice"), [] { return new CTessarinMousePadDevice; });
+  factory.Register(QStringLiteral("TessarinKeyboardDevice"), [] { return new CTessarinKeyboardDevice; });
   factory.Register(QStringLiteral("CDPIEditUI"), [] { return new ui::CDPIEditUI; });
   profile_panel::RegisterProfilePanel(factory);
   panels::RegisterPanelControls(factory);

@@ -222,7 +222,7 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   lighting::LightModeList modeList_;
 };
 
-// Registers "TessarinUSBDevice", "TessarinMouseDevice", "TessarinMousePadDevice" and "CDPIEditUI" with
+// Registers "TessarinUSBDevice", "TessarinMouseDevice", "TessarinMousePadDevice", "TessarinKeyboardDevice" and "CDPIEditUI" with
 // the layouts' factory, and the panels the page holds.
 void RegisterDeviceControls(ui::ControlFactory& factory);
 
