@@ -9,6 +9,7 @@
 #include "lighting/lighting_kind.h"
 #include "platform/trace.h"
 #include "profiles/profile_panel_actions.h"
+#include "shell/pages/keyboard_key_panels.h"
 #include "shell/panels/light_control_ui.h"
 #include "shell/panels/light_panel_listener.h"
 #include "shell/profile_panel/device_profile_ui.h"
@@ -52,8 +53,8 @@ struct PageTab {
 };
 constexpr std::array<PageTab, 8> kPageTabs = {{
     {1, keyboard_tab::kLighting},
-    {2, keyboard_tab::kNotHere},   // Buttons
-    {3, keyboard_tab::kNotHere},   // Macros
+    {2, keyboard_tab::kLighting},  // Buttons: the key panel beside the drawn keyboard
+    {3, keyboard_tab::kMacros},    // Macros
     {4, keyboard_tab::kSettings},  // Settings
     {6, keyboard_tab::kNotHere},
     {7, keyboard_tab::kNotHere},
@@ -62,6 +63,11 @@ constexpr std::array<PageTab, 8> kPageTabs = {{
 }};
 // The shell's first page: the only one on which the Fn key can be pressed.
 constexpr int kPageLighting = 1;
+// The shell's page on which a key click chooses the key to assign.
+constexpr int kPageButtons = 2;
+// "device_key_function_switch": the lighting panel, or the key panel.
+constexpr int kKeyTabLighting = 0;
+constexpr int kKeyTabButtons = 1;
 
 constexpr std::chrono::seconds kSettleLimit{10};
 
@@ -161,6 +167,7 @@ CTessarinKeyboardDevice::~CTessarinKeyboardDevice() {
   worker_.reset();
   if (auto* panel = LightingPanel()) panel->SetListener(nullptr);
   if (auto* panel = ProfilePanel()) panel->SetHost(nullptr);
+  ReleaseKeyPanels();
   logic_->CloseNotification(kNotifyCable);
   logic_->CloseNotification(kNotifyReceiver);
 }
@@ -288,6 +295,7 @@ void CTessarinKeyboardDevice::InitPanels() {
     panel->SetLightingKind(lighting::kKeyboardLightingKind);
     panel->SetListener(panels_.get());
   }
+  InitKeyPanels();
 }
 
 void CTessarinKeyboardDevice::SwitchToProfile(const std::string& uuid) {
@@ -408,10 +416,10 @@ int CTessarinKeyboardDevice::WriteSettings(int profile, uint8_t firstByte) {
 void CTessarinKeyboardDevice::LoadLighting() {
   // The mode codes are the worker's too (the settings record carries them).
   if (WorkerBusy()) {
-    WhenLogicFree([this] { LoadLighting(); });
-    return;
+    worker_->Post([this] { logic_->LoadLighting(); });
+  } else {
+    logic_->LoadLighting();
   }
-  logic_->LoadLighting();
   modeList_ = LoadModeList(KeyboardModelIndex());
   if (auto* panel = LightingPanel()) panel->FillModes(modeList_);
 }
@@ -488,7 +496,9 @@ void CTessarinKeyboardDevice::SetFunctionPage(int pageType) {
     if (entry.pageType == pageType) tab = entry.tab;
   }
   if (auto* tabs = Child<ui::TabLayout>(QStringLiteral("device_function_switch"))) tabs->SelectItem(tab);
-  if (auto* keys = Child<ui::TabLayout>(QStringLiteral("device_key_function_switch"))) keys->SelectItem(0);
+  if (auto* keys = Child<ui::TabLayout>(QStringLiteral("device_key_function_switch"))) {
+    keys->SelectItem(pageType == kPageButtons ? kKeyTabButtons : kKeyTabLighting);
+  }
   if (ui::CDeviceKeyButtonUI* fn = KeyButton(static_cast<int>(keys::kFnLogicalKey))) {
     fn->SetEnabled(pageType == kPageLighting);
   }
@@ -497,7 +507,6 @@ void CTessarinKeyboardDevice::SetFunctionPage(int pageType) {
 // ---- what the page shows --------------------------------------------------------------------
 
 void CTessarinKeyboardDevice::ShowSettings() {
-  LoadLighting();
   shownLight_ = logic_->ProfileData().GetLightInfo();
   if (auto* panel = LightingPanel()) {
     panel->ShowLightInfo(shownLight_);
@@ -541,6 +550,10 @@ void CTessarinKeyboardDevice::UpdateKeyCaptions() {
   const keys::TextLookup lookup = [&](std::string_view id) {
     return text(QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()))).toStdString();
   };
+  std::vector<std::string> macroNames;
+  if (auto* panel = MacroPanel()) {
+    for (const macros::MacroEntry& entry : panel->Store().List()) macroNames.push_back(entry.name);
+  }
   const auto& codes = keys::LogicalKeyCodes();
   for (int k = 0; k < KeyCount() && k < static_cast<int>(codes.size()); ++k) {
     ui::CDeviceKeyButtonUI* button = KeyButton(k);
@@ -554,7 +567,7 @@ void CTessarinKeyboardDevice::UpdateKeyCaptions() {
     const keys::KeyAssignment current =
         k < static_cast<int>(keyList.size()) ? keyList[static_cast<size_t>(k)].current
                                              : keys::MakeAssignment(code[0], code[1], code[2]);
-    const QString assigned = QString::fromStdString(keys::AssignmentDisplayText(current, {}, lookup));
+    const QString assigned = QString::fromStdString(keys::AssignmentDisplayText(current, macroNames, lookup));
     button->SetToolTip(name + text(QStringLiteral("Key_Set")) + assigned);
     button->ShowKeySet(!assigned.isEmpty() && assigned.compare(name, Qt::CaseInsensitive) != 0);
   }
@@ -615,7 +628,8 @@ bool CTessarinKeyboardDevice::OnPageEvent(const ui::Notification& n) {
   if (n.sender == nullptr || n.sender == this) return false;
   const std::string name = n.sender->Name().toStdString();
   if (const auto key = ui::MatchIndexed(name, "key_"); key && n.type == QStringLiteral("click")) {
-    PaintKey(*key);
+    if (GetFunctionPage() == kPageButtons) SelectKey(*key);
+    else PaintKey(*key);
     return true;
   }
   return OnSettingEvent(n, name);

@@ -19,6 +19,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "devices/device_worker.h"
 #include "devices/keyboard_device_logic.h"
@@ -34,12 +36,16 @@ class ThreadWake;
 }
 namespace zintor::panels {
 class CLightControlUI;
+class CKeySetControlUI;
+class CMacroControlUI;
 }
 namespace zintor::profile_panel {
 class CDeviceProfileUI;
 }
 
 namespace zintor::devices {
+
+class KeyboardKeyPanels;
 
 // What the keyboard tells the main window.
 struct KeyboardShellEvents {
@@ -121,6 +127,14 @@ class CTessarinKeyboardDevice : public CTessarinUSBDevice, public lighting::Audi
   void UpdateKeyCaptions();
   void ReapplyTexts() override;
 
+  // ---- the Buttons and Macros tabs (keyboard_key_panels.cpp) ---------------------------
+  // The key the key panel edits: its button marked, its record in the panel.
+  void SelectKey(int keyIndex) override;
+  panels::CKeySetControlUI* KeySetPanel();
+  panels::CMacroControlUI* MacroPanel();
+  // The macros of the keyboard's macro list, by name, in list order.
+  std::vector<std::string> MacroNames();
+
   // A click on a key: in the custom mode it takes the lighting's colour,
   // on the page, in the selected group of the profile and on the keyboard.
   void PaintKey(int key);
@@ -136,6 +150,7 @@ class CTessarinKeyboardDevice : public CTessarinUSBDevice, public lighting::Audi
  private:
   class Listener;
   class Panels;
+  friend class KeyboardKeyPanels;
 
   void ConnectLogic();
   void OnDevice(DeviceWorker::Step job, DeviceWorker::Step done, DeviceWorker::Step prepare = nullptr);
@@ -149,6 +164,13 @@ class CTessarinKeyboardDevice : public CTessarinUSBDevice, public lighting::Audi
   profile_panel::CDeviceProfileUI* ProfilePanel();
   panels::CLightControlUI* LightingPanel();
   void InitPanels();
+  void InitKeyPanels();
+  void ReleaseKeyPanels();
+  // The selected key's current value becomes `value` in the profile.
+  void ApplySelectedKey(const keys::KeyAssignment& value);
+  // The macros the keys use and the key table to the keyboard: 0 sent, -1
+  // failed, or the events too many plus one.
+  int WriteKeys();
   void SwitchToProfile(const std::string& uuid);
   // The lighting the logic uses into the keys' preview; the custom mode's
   // colours with it.
@@ -161,6 +183,7 @@ class CTessarinKeyboardDevice : public CTessarinUSBDevice, public lighting::Audi
 
   std::unique_ptr<Listener> listener_;
   std::unique_ptr<Panels> panels_;
+  std::unique_ptr<KeyboardKeyPanels> keyPanels_;
   std::unique_ptr<ui::ThreadWake> notificationWake_;
   std::unique_ptr<ui::ThreadWake> workerWake_;
   std::unique_ptr<ui::ThreadWake> keysWake_;
