@@ -1455,6 +1455,10 @@
         <source>Another profile already has this name.</source>
         <translation>Ein anderes Profil trägt diesen Namen bereits.</translation>
     </message>
+    <message id="message_text_6">
+        <source>The last left button cannot be given another function: another button must click first.</source>
+        <translation>Die letzte linke Maustaste kann keine andere Funktion bekommen: zuerst muss eine andere Taste klicken.</translation>
+    </message>
     <message id="message_text_7">
         <source>The keys could not be written to the mouse.</source>
         <translation>Die Tasten konnten nicht in die Maus geschrieben werden.</translation>

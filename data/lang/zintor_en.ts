@@ -1455,6 +1455,10 @@
         <source>Another profile already has this name.</source>
         <translation>Another profile already has this name.</translation>
     </message>
+    <message id="message_text_6">
+        <source>The last left button cannot be given another function: another button must click first.</source>
+        <translation>The last left button cannot be given another function: another button must click first.</translation>
+    </message>
     <message id="message_text_7">
         <source>The keys could not be written to the mouse.</source>
         <translation>The keys could not be written to the mouse.</translation>

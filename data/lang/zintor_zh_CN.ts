@@ -1455,6 +1455,10 @@
         <source>Another profile already has this name.</source>
         <translation>已有其他配置文件使用此名称。</translation>
     </message>
+    <message id="message_text_6">
+        <source>The last left button cannot be given another function: another button must click first.</source>
+        <translation>不能更改最后一个左键的功能：请先让另一个按键执行左键单击。</translation>
+    </message>
     <message id="message_text_7">
         <source>The keys could not be written to the mouse.</source>
         <translation>无法将按键写入鼠标。</translation>

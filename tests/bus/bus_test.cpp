@@ -141,7 +141,7 @@ TEST_F(Bus, AForeignSignalOfTheWrongShapeIsIgnored) {
 }
 
 // A peer may send blocks of any size: only the blocks the program reads are
-// taken, and no more of them than their size.
+// taken, and no more of them than their size; a shorter one is ignored.
 TEST_F(Bus, CopyDataIsHeldToItsSize) {
   QDBusConnection connection = Connect();
   SingleInstanceGuard guard;
@@ -160,8 +160,10 @@ TEST_F(Bus, CopyDataIsHeldToItsSize) {
     qsizetype sent;
     qsizetype taken;  // 0: ignored
   } cases[] = {
-      {Message::AudioRecorder, 1, 4 * 1024 * 1024, 2000}, {Message::AudioRecorder, 1, 100, 100},
-      {Message::AudioRecorder, 2, 1000, 24},              {Message::AudioRecorder, 3, 10, 0},
+      {Message::AudioRecorder, 1, 4 * 1024 * 1024, 2000}, {Message::AudioRecorder, 1, 100, 0},
+      {Message::AudioRecorder, 1, 1999, 0},               {Message::AudioRecorder, 1, 2000, 2000},
+      {Message::AudioRecorder, 2, 1000, 24},              {Message::AudioRecorder, 2, 23, 0},
+      {Message::AudioRecorder, 3, 10, 0},
       {Message::AudioRecorder, 2, 0, 0},                  {Message::Instance, 1, 10, 0},
       {Message::LightControl, 5, 1024, 0},                {Message::DeviceQuery, 5, 4096, 1024},
   };

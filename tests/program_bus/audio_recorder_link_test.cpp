@@ -113,6 +113,17 @@ TEST_F(RecorderLinkTest, ARecorderLeftRunningIsFoundAtStartAndEndedWhenNotNeeded
   EXPECT_EQ(recorder_.exitCode(), 0);
 }
 
+TEST_F(RecorderLinkTest, ARecorderThatAppearedLaterIsEndedAtShutdown) {
+  AudioRecorderLink link(messages_.get(), [] { return false; });
+  link.Start();
+  ASSERT_TRUE(Launch());
+  ASSERT_TRUE(testing::RunUntil([&] { return RecorderOnBus(); }));
+  EXPECT_FALSE(link.IsRunning());
+  link.Shutdown();
+  ASSERT_TRUE(RecorderEnded()) << "the recorder was not told to end";
+  EXPECT_EQ(recorder_.exitCode(), 0);
+}
+
 TEST_F(RecorderLinkTest, TheRecorderEndsWhenTheMainProgramLeavesTheBus) {
   int frames = 0;
   messages_->SetCopyDataHandler([&](bus::Message, quint32, const QByteArray&) { ++frames; });

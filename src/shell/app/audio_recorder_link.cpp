@@ -50,7 +50,8 @@ void AudioRecorderLink::SetNeeded(bool needed) {
 }
 
 void AudioRecorderLink::Shutdown() {
-  if (running_) End();
+  // A recorder on the bus is told to end, whoever started it.
+  if (running_ || RecorderPresent()) End();
   needed_ = false;
 }
 

@@ -35,7 +35,7 @@ class AudioRecorderLink {
   void Start();
   void SetNeeded(bool needed);
   bool IsRunning() const { return running_; }
-  // Ends the recorder when it runs. Safe to repeat.
+  // Ends the recorder when it runs or is found on the bus. Safe to repeat.
   void Shutdown();
 
   // A copy-data block with the level frame tag: at most 500 values are

@@ -149,7 +149,7 @@ bool CMainWnd::AddSelectorItem(Family family, int slotIndex, uint16_t role) {
   if (auto* mouse = dynamic_cast<devices::CTessarinMouseDevice*>(page)) {
     mouse->SetLogoZone(pageRow.logoZone);
     devices::MouseShellEvents events;
-    events.noDeviceHint = [this] { UpdateNoDeviceHint(); };
+    events.noDeviceHint = [this] { OnNoDeviceHint(); };
     events.openStageColour = [this](int stage) { OpenPalette(stage); };
     events.lightingApplied = [this] { UpdateAudioRecorder(); };
     events.profileReset = [this] { ResetColourDocuments(); };

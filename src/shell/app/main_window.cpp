@@ -20,6 +20,8 @@
 #include "platform/trace.h"
 #include "shell/app/device_monitor.h"
 #include "shell/app/sleep_watcher.h"
+#include "shell/app/tray_menu_placement.h"
+#include "shell/panels/macro_control_ui.h"
 #include "shell/bus/message_bus.h"
 #include "shell/profile_panel/device_profile_ui.h"
 #include "shell/ui/button.h"
@@ -39,29 +41,10 @@ constexpr const char* kAppIcon = "common/app_icon.png";
 constexpr const char* kThemeIcon = "io.zintor.PyrelDevice";
 constexpr const char* kThemeTrayIcon = "io.zintor.PyrelDevice-symbolic";
 constexpr const char* kTrayMenu = "menu.xml";
-constexpr int kTrayMenuAlignment = ui::kMenuAlignLeft | ui::kMenuAlignTop;
-
-// The page tabs: page number, option name, and whether it is a caption tab
-// (the caption shows exactly one of those selected).
-struct PageTab {
-  int page;
-  const char* name;
-  bool caption;
-};
-constexpr std::array<PageTab, 10> kPageTabs = {{
-    {1, "deng_Op_tab", true},
-    {2, "key_Op_tab", true},
-    {3, "macro_Op_tab", true},
-    {4, "system_Op_tab", true},
-    {5, "cursor_Op_tab", false},
-    {6, "6533_voice_Op_tab", false},
-    {7, "magic_Op_tab", false},
-    {8, "performance_Op_tab", true},
-    {9, "About_Op_tab", true},
-    {10, "Virtual7.1_Op_tab", false},
-}};
-
-bool Is(const QString& name, const char* wanted) { return ui::SameName(name.toStdString(), wanted); }
+constexpr const char* kLightControlButton = "control_light_status";
+// The button's texts are the system's own, as other programs know them.
+constexpr const char* kLightingControlledText = "控制灯光";
+constexpr const char* kLightingNotControlledText = "不控制灯光";
 
 }  // namespace
 
@@ -73,6 +56,7 @@ CMainWnd::CMainWnd(ui::UiContext& context, MainWindowOptions options)
                                                                               : options_.languageListPath)),
       config_(std::make_unique<settings::ConfigStore>(options_.configFolder)) {
   SetNotifyHandler([this](const ui::Notification& n) { return OnNotify(n); });
+  SetRouter([this](const ui::Notification& n) { return RouteEvent(n); });
   settings::ObserverImpl::Instance().AddReceiver(this);
 }
 
@@ -277,14 +261,41 @@ void CMainWnd::OnTrayMouse(ui::TrayIcon::MouseMessage message) {
   }
 }
 
+void CMainWnd::OpenTrayMenu() {
+  if (trayMenu_) trayMenu_->close();
+  // Clear of the desktop's panel, where the screen says where it is.
+  const QPoint cursor = QCursor::pos();
+  const QScreen* screen = QGuiApplication::screenAt(cursor);
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  QRect full, available;
+  if (screen != nullptr) {
+    full = screen->geometry();
+    available = screen->availableGeometry();
+  }
+  auto rect = [](const QRect& r) { return ScreenRect{r.left(), r.top(), r.width(), r.height()}; };
+  const TrayMenuPlace place =
+      PlaceTrayMenu(cursor.x() - full.left(), cursor.y() - full.top(), PanelOf(rect(full), rect(available)));
+  trayMenuPoint_ = QPoint(place.x + full.left(), place.y + full.top());
+  trayMenuAlignment_ = place.alignment;
+  trayMenu_ = ui::PopupMenu(Context(), QString::fromLatin1(kTrayMenu), trayMenuPoint_, trayMenuAlignment_,
+                            [this](const QString& name) { OnMenuCommand(name); });
+}
+
 void CMainWnd::OnMenuCommand(const QString& item) {
   trace::Printf("main window: menu command %s", qPrintable(item));
-  if (Is(item, "exit")) {
-    Exit();
-  } else if (Is(item, "about_menu")) {
-    OpenAbout();
-  } else if (Is(item, "setwnd_menu")) {
-    OpenSettings(true);
+  const std::optional<MenuOwner> owner = FindMenuRoute(item.toStdString());
+  if (!owner) return;
+  switch (*owner) {
+    case MenuOwner::Exit: Exit(); break;
+    case MenuOwner::About: OpenAbout(); break;
+    case MenuOwner::Settings: OpenSettings(true); break;
+    case MenuOwner::Macros:
+      if (devices::CTessarinUSBDevice* device = CurrentDevice()) {
+        if (auto* macros = device->Find<panels::CMacroControlUI>(QStringLiteral("MacroControlItem"))) {
+          macros->OnMenuItem(item);
+        }
+      }
+      break;
   }
 }
 
@@ -298,11 +309,13 @@ void CMainWnd::SelectPage(int page) {
       profile->SelectTab(page);
     }
   }
-  const auto tab = std::find_if(kPageTabs.begin(), kPageTabs.end(), [page](const PageTab& t) { return t.page == page; });
-  if (tab == kPageTabs.end() || !tab->caption) return;
-  for (const PageTab& t : kPageTabs) {
+  const auto tabs = PageTabs();
+  const auto tab = std::find_if(tabs.begin(), tabs.end(), [page](const PageTab& t) { return t.page == page; });
+  if (tab == tabs.end() || !tab->caption) return;
+  for (const PageTab& t : tabs) {
     if (!t.caption) continue;
-    if (auto* option = Find<ui::Option>(QString::fromLatin1(t.name))) option->SetSelected(t.page == page, false);
+    const QString name = QString::fromLatin1(t.name.data(), static_cast<qsizetype>(t.name.size()));
+    if (auto* option = Find<ui::Option>(name)) option->SetSelected(t.page == page, false);
   }
 }
 
@@ -318,47 +331,11 @@ bool CMainWnd::OnNotify(const ui::Notification& n) {
     if (n.wParam == main_timer::kFirstPlacement) {
       RunFirstPlacement();
     } else if (n.wParam == main_timer::kTrayMenu) {
-      if (trayMenu_) trayMenu_->close();
-      trayMenu_ = ui::PopupMenu(Context(), QString::fromLatin1(kTrayMenu), QCursor::pos(), kTrayMenuAlignment,
-                                [this](const QString& name) { OnMenuCommand(name); });
+      OpenTrayMenu();
     }
     return true;
   }
-  const QString name = n.sender->Name();
-  trace::Printf("main window: %s %s", qPrintable(n.type), qPrintable(name));
-  if (n.type == QStringLiteral("click")) {
-    if (Is(name, "closebtn")) {
-      OnCloseButton();
-    } else if (Is(name, "minbtn")) {
-      showMinimized();
-    } else if (Is(name, "skinbtn")) {
-      OpenSkinWindow();
-    } else if (Is(name, "music_setting_btn")) {
-      OpenAudioLightStyles();
-    } else if (Is(name, "nodevice_ok_btn")) {
-      HideToTray();
-    } else if (Is(name, "device_select_prev")) {
-      SelectPrevious();
-    } else if (Is(name, "device_select_next")) {
-      SelectNext();
-    } else {
-      return false;
-    }
-    return true;
-  }
-  if (n.type == QStringLiteral("selectchanged")) {
-    if (Is(name, "device_select")) {
-      OnItemSelected();
-      return true;
-    }
-    for (const PageTab& tab : kPageTabs) {
-      auto* option = dynamic_cast<ui::Option*>(n.sender);
-      if (Is(name, tab.name) && option && option->IsSelected()) {
-        SelectPage(tab.page);
-        return true;
-      }
-    }
-  }
+  // Every other event is the routing tables' (main_window_routing.cpp).
   return false;
 }
 
@@ -366,9 +343,18 @@ bool CMainWnd::OnNotify(const ui::Notification& n) {
 
 void CMainWnd::SetLightingControl(bool on) {
   lightingControl_ = on;
-  for (const auto& family : families_) {
-    for (devices::CTessarinUSBDevice* device : family) device->SetLightingControl(on);
+  if (ui::Control* button = FindControl(QString::fromLatin1(kLightControlButton))) {
+    button->SetText(QString::fromUtf8(on ? kLightingControlledText : kLightingNotControlledText));
   }
+  for (Family family : {Family::Mice, Family::MousePads, Family::Keyboards}) {
+    for (devices::CTessarinUSBDevice* device : Devices(family)) device->SetLightingControl(awake_ && on);
+  }
+}
+
+void CMainWnd::ToggleLightingControl() {
+  const bool on = !lightingControl_;
+  if (bus_) bus_->Broadcast(bus::Message::LightOwner, 1, on ? 1 : 0);
+  SetLightingControl(on);
 }
 
 bool CMainWnd::ApplySameMode(const profiles::LIGHT_INFO& light, int lightingKind) {

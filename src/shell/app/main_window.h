@@ -26,6 +26,7 @@
 #include "settings/skin_change.h"
 #include "shell/app/audio_recorder_link.h"
 #include "shell/app/device_option_ui.h"
+#include "shell/app/event_routes.h"
 #include "shell/app/slot_rules.h"
 #include "shell/app/sync_device_list.h"
 #include "shell/bus/message_ids.h"
@@ -86,6 +87,15 @@ namespace main_timer {
 inline constexpr int kFirstPlacement = 1011;
 inline constexpr int kTrayMenu = 1032;
 }  // namespace main_timer
+
+// The last event the routing tables handed to an owner: which owner, and
+// whether it dealt with the event.
+struct RoutedEvent {
+  QString type;
+  QString control;
+  Owner owner = Owner::NoAction;
+  bool handled = false;
+};
 
 class CMainWnd : public ui::Window, public ItemHost, public settings::ReceiverImpl {
  public:
@@ -178,6 +188,28 @@ class CMainWnd : public ui::Window, public ItemHost, public settings::ReceiverIm
   void HideToTray();
   void OnTrayMouse(ui::TrayIcon::MouseMessage message);
   void OnMenuCommand(const QString& item);
+  // Where the tray menu opened last, and with which alignment.
+  QPoint TrayMenuPoint() const { return trayMenuPoint_; }
+  int TrayMenuAlignment() const { return trayMenuAlignment_; }
+
+  // ---- event routing (main_window_routing.cpp) -----------------------------------------
+  // Hands an event of the window to its owner by the routing tables; false
+  // when no row names it or the owner did not deal with it.
+  bool RouteEvent(const ui::Notification& n);
+  const RoutedEvent& LastRoutedEvent() const { return lastRouted_; }
+  // A click on key `key` of the device picture.
+  void OnKeyClick(int key);
+  // "control_light_status": lighting control off when on and on when off,
+  // announced to the other programs.
+  void ToggleLightingControl();
+  // WM_SHOW_SETTING_PROGRESS.
+  void ShowSettingProgress();
+  // WM_NO_DEVICE_HINT: "No_device_Link" follows the remembered device-shown flag.
+  void OnNoDeviceHint();
+  // Activation and the pointer over the window, told to the device objects.
+  void OnActivation(bool active);
+  void OnHover(bool over);
+  bool IsActiveFlag() const { return activeFlag_; }
 
   // ---- language and auxiliary windows (main_window_aux.cpp) -------------------------
   const settings::LanguageList& Languages() const { return languages_; }
@@ -223,11 +255,18 @@ class CMainWnd : public ui::Window, public ItemHost, public settings::ReceiverIm
  protected:
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
+  void changeEvent(QEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   enum class AttachResult { Attached, NothingToDo, Failed };
 
   bool OnNotify(const ui::Notification& n);
+  bool DeliverToOwner(const ui::Notification& n, const RouteFound& route);
+  void OpenTrayMenu();
+  // Tells the mouse, mouse pad and keyboard objects.
+  void TellDevicesActive();
   void AddStartupItems();
   AttachResult AttachSlot(int slot);
   void DetachSlot(int slot);
@@ -262,6 +301,11 @@ class CMainWnd : public ui::Window, public ItemHost, public settings::ReceiverIm
   std::unique_ptr<SleepWatcher> sleepWatcher_;
   std::unique_ptr<ui::TrayIcon> tray_;
   QPointer<QMenu> trayMenu_;
+  QPoint trayMenuPoint_;
+  int trayMenuAlignment_ = 0;
+  RoutedEvent lastRouted_;
+  bool activeFlag_ = false;
+  bool hovered_ = false;
   QSize screenSize_;
   int page_ = 1;
   int selectedItem_ = -1;

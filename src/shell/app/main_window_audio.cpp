@@ -1,6 +1,9 @@
 // The main window and the audio recorder: the link that starts and ends it,
 // and its level frames handed to the keyboards.
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <vector>
 
 #include "lighting/lighting_kind.h"
@@ -40,7 +43,17 @@ void CMainWnd::UpdateAudioRecorder() {
 }
 
 void CMainWnd::OnBusCopyData(bus::Message message, quint32 tag, const QByteArray& data) {
-  if (!recorder_ || message != bus::Message::AudioRecorder || tag != audio::kLevelFrameTag) return;
+  if (message != bus::Message::AudioRecorder) return;
+  if (tag == audio::kKeyboardLevelsTag) {
+    const auto& keyboards = Devices(Family::Keyboards);
+    auto* input = keyboards.empty() ? nullptr : dynamic_cast<lighting::AudioLevelInput*>(keyboards.front());
+    if (input == nullptr) return;
+    std::array<int32_t, audio::kKeyboardLevelValues> values{};
+    std::memcpy(values.data(), data.constData(), std::min(sizeof values, static_cast<size_t>(data.size())));
+    input->TakeAudioLevels(values, audio::kKeyboardLevelValues);
+    return;
+  }
+  if (!recorder_ || tag != audio::kLevelFrameTag) return;
   std::vector<lighting::LevelFrameEntry> entries;
   for (devices::CTessarinUSBDevice* device : Devices(Family::Keyboards)) {
     entries.push_back({device->IsConnected(), RowOf(Family::Keyboards).familyCode,

@@ -1,8 +1,9 @@
 #pragma once
 // The copy-data blocks this program takes from other programs: which
 // message and tag carry one, and how many bytes of it are read. Anything
-// else is ignored, and a longer block is cut, so that no peer can make the
-// program hold more than a few kilobytes for it.
+// else is ignored, a shorter block too, and a longer block is cut, so that
+// no peer can make the program hold more than a few kilobytes for it or
+// read past the end of what it sent.
 
 #include <cstddef>
 #include <cstdint>

@@ -77,7 +77,8 @@ void MessageBus::Deliver(Message message, quint32 wParam, qint32 lParam, qint64 
 
 void MessageBus::DeliverCopyData(Message message, quint32 tag, const QByteArray& data) {
   const std::optional<size_t> taken = CopyDataBytesTaken(message, tag);
-  if (!taken || data.isEmpty()) {
+  // A block shorter than its tag's size is not the block its reader expects.
+  if (!taken || data.isEmpty() || static_cast<size_t>(data.size()) < *taken) {
     trace::Printf("bus: %s copy-data tag %u of %lld bytes ignored", SpecOf(message).constant, tag,
                   static_cast<long long>(data.size()));
     return;

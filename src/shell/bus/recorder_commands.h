@@ -24,6 +24,9 @@ enum RecorderCommand : uint32_t {
 // style from the main window (three 32-bit levels, red, green, blue, 0-9,
 // then 28 zero bytes).
 inline constexpr uint32_t kLevelFrameTag = 1;
+// Six 32-bit values for the first keyboard's audio input.
+inline constexpr uint32_t kKeyboardLevelsTag = 2;
+inline constexpr int kKeyboardLevelValues = 6;
 inline constexpr uint32_t kStyleTag = 10;
 inline constexpr uint32_t kStyleBytes = 40;
 

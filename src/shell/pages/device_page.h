@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "shell/pages/power_display.h"
 #include "hid/device_identity.h"
 #include "hid/hid_backend.h"
+#include "keys/key_assignment.h"
 #include "lighting/light_modes.h"
 #include "lighting/preview_engine.h"
 #include "lighting/preview_thread.h"
@@ -83,6 +85,7 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   void SetLightingControl(bool control);
   bool LightingControl() const { return lightingControl_; }
   void SetWindowActive(bool active) { windowActive_ = active; }
+  bool WindowActive() const { return windowActive_; }
   void SetWindowHidden(bool hidden);
 
   // ---- folders -------------------------------------------------------------------
@@ -164,6 +167,13 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   // their tables); its colour and multicolour flag stay.
   void SetLightingEffect(int mode, int brightness, int speed, int direction);
   virtual void SelectKey(int keyIndex) { selectedKey_ = keyIndex; }
+  // The key assignments of the current profile's settings document, read
+  // afresh, handed to `then` on the interface thread; nothing when the
+  // document cannot be read. Base: nothing.
+  virtual void WithDocumentKeys(std::function<void(std::optional<keys::KeyList>)> then) { then(std::nullopt); }
+  // Paints key `keyIndex` with the custom colour (a keyboard on its
+  // lighting page). Base: nothing.
+  virtual void SetKeyCustomColour(int keyIndex) { (void)keyIndex; }
   virtual void SelectSecondaryKey(int keyIndex) { selectedSecondaryKey_ = keyIndex; }
   int SelectedKey() const { return selectedKey_; }
 

@@ -138,6 +138,8 @@ class CTessarinKeyboardDevice : public CTessarinUSBDevice, public lighting::Audi
   // A click on a key: in the custom mode it takes the lighting's colour,
   // on the page, in the selected group of the profile and on the keyboard.
   void PaintKey(int key);
+  // The main window's key click on the lighting page.
+  void SetKeyCustomColour(int keyIndex) override { PaintKey(keyIndex); }
 
   // The audio recorder's band levels (the first 25 of `count`).
   void TakeAudioLevels(std::span<const int32_t> levels, int count) override;

@@ -637,6 +637,18 @@ void CTessarinMouseDevice::SelectKey(int keyIndex) {
   });
 }
 
+void CTessarinMouseDevice::WithDocumentKeys(std::function<void(std::optional<keys::KeyList>)> then) {
+  // The document is the logic's: read it once the worker has let go.
+  WhenLogicFree([this, then = std::move(then)] {
+    const std::string path = logic_->CurrentDocumentPath();
+    if (path.empty() || profiles::LoadJsonDocument(path).isNull()) return then(std::nullopt);
+    profiles::CMouseProfiledata document;
+    document.SetDeviceIndex(logic_->ProfileData().GetDeviceIndex());
+    if (document.LoadDevice(path).isNull()) return then(std::nullopt);
+    then(document.GetKeyList());
+  });
+}
+
 // ---- the page from the settings -------------------------------------------------------------
 
 void CTessarinMouseDevice::ShowStageDpi(int stage, int dpi) {

@@ -129,6 +129,7 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   void SetModelIndex(int index) override;
   void SetFunctionPage(int pageType) override;
   void SelectKey(int keyIndex) override;
+  void WithDocumentKeys(std::function<void(std::optional<keys::KeyList>)> then) override;
   void SetLogoZone(int zone) { logoZone_ = zone; }
   int LogoZone() const { return logoZone_; }
 

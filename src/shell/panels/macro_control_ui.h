@@ -70,6 +70,8 @@ class CMacroControlUI : public ui::VerticalLayout {
   // Stops a recording first.
   ~CMacroControlUI() override;
   QString ClassName() const override { return QStringLiteral("MacroControl"); }
+  // An item of the step menu chosen: a recording choice or a mouse step.
+  void OnMenuItem(const QString& item);
 
   // ---- set up by the device page ---------------------------------------------------
   void SetFolder(const std::string& userFolder);
@@ -148,7 +150,6 @@ class CMacroControlUI : public ui::VerticalLayout {
   void LockEditor(bool locked);
   bool OnStopButton(int32_t x, int32_t y) const;
   void OpenEventMenu();
-  void OnMenuItem(const QString& item);
   void AfterEdit();
 
   macros::MacroStore store_;

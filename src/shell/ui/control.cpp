@@ -164,6 +164,9 @@ void Control::Notify(const QString& type, qintptr wParam, qintptr lParam) {
     chain.emplace_back(widget);
     if (dynamic_cast<Window*>(widget)) break;
   }
+  if (type != QStringLiteral("timer")) {
+    if (auto* window = dynamic_cast<Window*>(chain.back().data()); window && window->Route(notification)) return;
+  }
   for (const QPointer<QWidget>& widget : chain) {
     if (!sender) return;  // the sender was destroyed by an earlier handler
     if (!widget) continue;
@@ -177,6 +180,12 @@ void Control::Notify(const QString& type, qintptr wParam, qintptr lParam) {
       return;
     }
   }
+}
+
+bool Control::HandleOwnNotification(const Notification& notification) {
+  if (!handler_) return false;
+  const NotifyHandler handler = handler_;  // the handler may replace itself
+  return handler(notification);
 }
 
 void Control::StartTimer(int id, int periodMs) {

@@ -125,10 +125,13 @@ class Control : public QWidget {
   template <class T>
   T* Find(const QString& name) { return dynamic_cast<T*>(FindControl(name)); }
 
-  // --- Notifications. A notification goes to the handlers of the sender
-  // and of its containers, innermost first, then to its window's handler,
-  // until one returns true. Interface thread only.
+  // --- Notifications. A notification goes to its window's router, if it
+  // has one, then to the handlers of the sender and of its containers,
+  // innermost first, then to its window's handler, until one returns true.
+  // Interface thread only.
   void SetNotifyHandler(NotifyHandler handler) { handler_ = std::move(handler); }
+  // This control's own handler only (a router hands an event to its owner).
+  bool HandleOwnNotification(const Notification& notification);
   void Notify(const QString& type, qintptr wParam = 0, qintptr lParam = 0);
 
   // --- Control timers, one per id; starting a running id restarts it.

@@ -50,6 +50,12 @@ void Window::Dispatch(const Notification& notification) {
   }
 }
 
+bool Window::Route(const Notification& notification) {
+  if (!router_) return false;
+  const NotifyHandler router = router_;
+  return router(notification);
+}
+
 void Window::ShowWindow(bool show) { setVisible(show); }
 
 void Window::CenterWindow() {

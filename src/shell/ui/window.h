@@ -43,6 +43,11 @@ class Window : public QDialog {
   void SetNotifyHandler(NotifyHandler handler) { handler_ = std::move(handler); }
   // Gives a notification to the window's handler (Control::Notify ends here).
   void Dispatch(const Notification& notification);
+  // A window that routes its events by tables: the router sees every
+  // notification but "timer" before the sender and its containers do, and
+  // one it returns true for goes no further.
+  void SetRouter(NotifyHandler router) { router_ = std::move(router); }
+  bool Route(const Notification& notification);
 
   void ShowWindow(bool show = true);
   // Centres on the owner when there is one, else on the screen.
@@ -75,6 +80,7 @@ class Window : public QDialog {
   Control* root_ = nullptr;
   Diagnostics diagnostics_;
   NotifyHandler handler_;
+  NotifyHandler router_;
   QSize baseSize_{800, 572};
   int captionHeight_ = 0;
   int scale_;
