@@ -15,7 +15,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "devices/key_table.h"
 #include "devices/notification_channels.h"
 #include "hid/device_models.h"
 #include "hid/hid_backend.h"
@@ -41,6 +43,20 @@ struct DeviceResult {
   // `noun` names the device ("mouse", "keyboard"; DeviceLogicBase::Noun).
   std::string Describe(std::string_view noun = "device") const;
 };
+
+// The outcome of a macro download.
+struct MacroDownload {
+  DeviceResult exchange;
+  // The block does not fit: the number of events over the capacity, plus one.
+  int eventsOver = 0;
+
+  bool Ok() const { return eventsOver == 0 && exchange.Ok(); }
+  // 0 sent, -1 failed, or eventsOver.
+  int Code() const { return eventsOver > 0 ? eventsOver : exchange.Ok() ? 0 : -1; }
+};
+
+// How many macros the macro list of `userFolder` holds (0 when it cannot be read).
+int MacroCountIn(const std::string& userFolder);
 
 // The 6-byte battery block: level in percent, charge state, and whether the
 // device is on its receiver.
@@ -86,6 +102,9 @@ class DeviceLogicBase {
   const hid::DeviceModel* Model() const { return model_; }
   // What people call the device, for messages.
   const char* Noun() const { return hid::FamilyNoun(family_); }
+  // The information block as last read, and whether one was.
+  const protocol::DeviceInfoBytes& DeviceInfo() const { return deviceInfo_; }
+  bool InfoKnown() const { return infoKnown_; }
 
   // ---- battery and link ------------------------------------------------------
   // The battery block, also handed to the listener; nothing when the device
@@ -116,6 +135,11 @@ class DeviceLogicBase {
   static DeviceResult LinkLost() { return DeviceResult{.result = protocol::kResultNoReply, .linkLost = true}; }
   static DeviceResult NotConnected() { return DeviceResult{.result = protocol::kResultNoReply, .notConnected = true}; }
   static DeviceResult Refused() { return DeviceResult{.result = protocol::kResultSuccess, .refused = true}; }
+  static DeviceResult NotSaved(std::string why) {
+    DeviceResult notSaved;
+    notSaved.notSaved = std::move(why);
+    return notSaved;
+  }
 
   void SetBaseListener(DeviceListener* listener) { baseListener_ = listener; }
   DeviceListener& BaseListener() { return baseListener_ != nullptr ? *baseListener_ : noListener_; }
@@ -135,7 +159,27 @@ class DeviceLogicBase {
   // the same unless the link was lost.
   DeviceResult WriteRecord(uint16_t address, std::span<const uint8_t> bytes);
 
+  // ---- downloads (device_downloads.cpp) ----------------------------------------
+  void KeepInfo(const protocol::DeviceInfoBytes& info) {
+    deviceInfo_ = info;
+    infoKnown_ = true;
+  }
+  // The information block read again before a download, with the key
+  // table's size taken from it.
+  DeviceResult RefreshInfo();
+  // Builds the key table of `keyList` (key_table.h) with the macros of
+  // `userFolder` and sends it to `page`; the image sent goes to `sent`.
+  DeviceResult SendKeyTable(int page, std::span<const uint8_t> defaultKeyImage, KeyPlacement placement,
+                            const keys::KeyList& keyList, const std::string& userFolder,
+                            std::vector<uint8_t>* sent = nullptr);
+  // Builds the macro block of `macroNumbers` (positions in the macro list of
+  // `userFolder`) and sends it; a block larger than the device's capacity
+  // is refused before anything is sent.
+  MacroDownload SendMacroBlock(std::span<const int> macroNumbers, const std::string& userFolder);
+
   protocol::CDeviceTransport commandTransport_;
+  protocol::DeviceInfoBytes deviceInfo_{};
+  bool infoKnown_ = false;
 
  private:
   const hid::DeviceFamily family_;

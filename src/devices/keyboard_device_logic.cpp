@@ -105,7 +105,7 @@ DeviceResult KeyboardDeviceLogic::ReadDeviceTables() {
     commandTransport_.CmdClose();
     return Failed(read);
   }
-  deviceInfo_ = info;
+  KeepInfo(info);
   const unsigned blockSize = kBytesPerLed * KeyCount();
   if (blockSize == 0 || blockSize > kKeyboardImageBufferSize || !commandTransport_.SetBlockSize(blockSize)) {
     // A table that does not fit the buffers is not read; the exchange is

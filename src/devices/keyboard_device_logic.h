@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,8 +134,32 @@ class KeyboardDeviceLogic : public DeviceLogicBase {
   // Sets every key to the lighting's colour (`bright`) or black, and sends them.
   DeviceResult FillCustomColours(bool bright, int selectedGroup);
 
+  // ---- keys and macros (keyboard_downloads.cpp) ----------------------------------
+  std::string GetUserFolder() const;
+  // The profile's key list (logical key j at element j).
+  keys::KeyList KeyList() { return profileData_.GetKeyList(); }
+  // Replaces logical key `key`'s current assignment (its default stays) and
+  // saves the profile; nothing is sent to the keyboard.
+  [[nodiscard]] DeviceResult SetKeyAssignment(size_t key, keys::KeyAssignment value);
+  // Builds the key table from `keyList` (logical keys 0 to 125) and sends it.
+  DeviceResult WriteKeyTable(int page, const keys::KeyList& keyList);
+  // The profile's keys.
+  DeviceResult WriteAux1() { return WriteKeyTable(0, profileData_.GetKeyList()); }
+  // The macros the keys use, as positions in the macro list, in the order
+  // the key table numbers them.
+  std::vector<int> WriteMacroList();
+  // Builds and sends the macro block of `macroNumbers`; a block larger than
+  // the keyboard's capacity is not sent.
+  MacroDownload WriteMacroData(const std::vector<int>& macroNumbers);
+  // The macros the keys use, then the key table that refers to them.
+  MacroDownload WriteKeysAndMacros();
+  // What the keyboard's key table holds for each logical key that is sent,
+  // macros named by their place in the macro list: nothing for a key
+  // without a position or naming a macro the profile's keys do not send.
+  // Only read, to compare: the profile stays the keys' authority.
+  DeviceResult ReadHeldKeys(std::vector<std::optional<keys::KeyAssignment>>& held);
+
   // ---- what was read -------------------------------------------------------------
-  const protocol::DeviceInfoBytes& DeviceInfo() const { return deviceInfo_; }
   uint8_t KeyCount() const { return deviceInfo_[protocol::kInfoKeyCount]; }
   const std::array<uint8_t, keys::kLogicalKeyCount>& KeyPositions() const { return keyPositions_; }
   const std::array<uint8_t, keys::kLogicalKeyCount>& LedIndexes() const { return ledIndexes_; }
@@ -162,6 +187,8 @@ class KeyboardDeviceLogic : public DeviceLogicBase {
   DeviceResult ReadGroup(int group);
   void KeepGroup(int group);
   int CustomGroup() const { return lighting_.customGroup; }
+  // Where the sent logical keys sit.
+  KeyPlacement Placement() const;
   void PauseAfterFailure() const;
 
   std::string profileId_;
@@ -171,7 +198,6 @@ class KeyboardDeviceLogic : public DeviceLogicBase {
   KeyboardDeviceListener noListener_;
 
   profiles::CKeyboardProfiledata profileData_;
-  protocol::DeviceInfoBytes deviceInfo_{};
   std::array<uint8_t, kKeyboardImageBufferSize> defaultKeyImage_{};
   std::array<uint8_t, kKeyboardImageBufferSize> ledIndexImage_{};
   std::array<uint8_t, keys::kLogicalKeyCount> keyPositions_{};

@@ -157,8 +157,7 @@ DeviceResult MouseDeviceLogic::ReadDeviceTables(int page) {
   if (const int result = commandTransport_.CmdReadInfo(info); result != protocol::kResultSuccess) {
     return Failed(result);
   }
-  deviceInfo_ = info;
-  infoKnown_ = true;
+  KeepInfo(info);
   const protocol::DeviceInformation decoded = protocol::DecodeDeviceInfo(info);
   if (!commandTransport_.SetBlockSize(decoded.KeyTableSize())) return Failed(protocol::kResultNoReply);
   if (!decoded.answering) listener.OnNoDeviceHint();
@@ -186,20 +185,16 @@ void MouseDeviceLogic::LoadKeyPageIntoProfile() {
   const size_t count = std::min(list.size(), kLogicalKeyCount);
   // The mouse numbers macros by their place in the block it was sent, which
   // the same numbering of the profile's keys maps back to the macro list.
-  const std::vector<int> sentMacros = MacroNumbering(list, keyPositions_, MacroCount());
+  const std::vector<int> sentMacros = MacroNumbering(list, Placement(), MacroCountIn(GetUserFolder()));
   bool changed = false;
   for (size_t j = 0; j < count; ++j) {
     const size_t position = keyPositions_[j];
     if (position == kNoKeyPosition) continue;
-    const size_t offset = position * protocol::kKeyCodeSize;
-    if (offset + protocol::kKeyCodeSize > keyPageImage_.size()) continue;
-    keys::KeyAssignment read = keys::KeyAssignment::FromDeviceBytes(&keyPageImage_[offset], list[j].current.keyIndex);
-    if (AssignsMacro(read)) {
-      // A macro the profile does not know of keeps the profile's assignment.
-      if (read.param1 >= sentMacros.size()) continue;
-      read.param1 = static_cast<uint8_t>(sentMacros[read.param1]);
-    }
-    list[j].current = read;
+    // A macro the profile does not know of keeps the profile's assignment.
+    const std::optional<keys::KeyAssignment> held =
+        HeldAssignment(keyPageImage_, position, sentMacros, list[j].current.keyIndex);
+    if (!held) continue;
+    list[j].current = *held;
     changed = true;
   }
   if (changed) profileData_.SetKeyList(list);

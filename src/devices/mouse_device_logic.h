@@ -65,17 +65,6 @@ extern const std::array<std::array<uint8_t, 3>, kLogicalKeyCount> kLogicalKeyDef
 // position, `keyCount` positions), or 170 when the mouse has none.
 std::array<uint8_t, kLogicalKeyCount> LocateKeys(std::span<const uint8_t> defaultKeyImage, unsigned keyCount);
 
-// The outcome of a macro download.
-struct MacroDownload {
-  DeviceResult exchange;
-  // The block does not fit: the number of events over the capacity, plus one.
-  int eventsOver = 0;
-
-  bool Ok() const { return eventsOver == 0 && exchange.Ok(); }
-  // 0 sent, -1 failed, or eventsOver.
-  int Code() const { return eventsOver > 0 ? eventsOver : exchange.Ok() ? 0 : -1; }
-};
-
 class MouseDeviceLogic : public DeviceLogicBase {
  public:
   explicit MouseDeviceLogic(hid::HidBackend& backend = hid::DefaultHidBackend());
@@ -128,8 +117,6 @@ class MouseDeviceLogic : public DeviceLogicBase {
   DeviceResult DeferredTask1();
 
   // ---- what was read ---------------------------------------------------------
-  const protocol::DeviceInfoBytes& DeviceInfo() const { return deviceInfo_; }
-  bool InfoKnown() const { return infoKnown_; }
   DpiSensor Sensor() const;
   const std::vector<uint8_t>& DefaultKeyImage() const { return defaultKeyImage_; }
   const std::vector<uint8_t>& KeyPageImage() const { return keyPageImage_; }
@@ -214,10 +201,7 @@ class MouseDeviceLogic : public DeviceLogicBase {
   DeviceResult CommitChange();
   MouseSettings SettingsFromProfile();
   void LoadKeyPageIntoProfile();
-  // The information block read again before a download, with the key
-  // table's size taken from it.
-  DeviceResult RefreshInfo();
-  int MacroCount() const;
+  KeyPlacement Placement() const { return {keyPositions_, kNoKeyPosition}; }
 
   int modelIndex_ = 0;
   std::string profileId_;
@@ -226,8 +210,6 @@ class MouseDeviceLogic : public DeviceLogicBase {
   MouseDeviceListener noListener_;
 
   profiles::CMouseProfiledata profileData_;
-  protocol::DeviceInfoBytes deviceInfo_{};
-  bool infoKnown_ = false;
   std::vector<uint8_t> defaultKeyImage_;
   std::vector<uint8_t> keyPageImage_;
   std::array<uint8_t, kLogicalKeyCount> keyPositions_{};

@@ -80,7 +80,7 @@ DeviceResult MousePadDeviceLogic::OnConnected() {
     commandTransport_.CmdOpen();
     protocol::DeviceInfoBytes info{};
     const int read = commandTransport_.CmdReadInfo(info);
-    if (read == protocol::kResultSuccess) deviceInfo_ = info;
+    if (read == protocol::kResultSuccess) KeepInfo(info);
     const int closed = commandTransport_.CmdClose();
     result = Failed(read != protocol::kResultSuccess ? read : closed);
   }

@@ -84,7 +84,6 @@ class MousePadDeviceLogic : public DeviceLogicBase {
   bool LastSaveSucceeded() const { return lastSaveOk_; }
 
   // ---- what was read -----------------------------------------------------------
-  const protocol::DeviceInfoBytes& DeviceInfo() const { return deviceInfo_; }
   uint8_t ActiveProfile() const { return activeProfile_; }
   const PadRecord& SettingsImage() const { return settingsImage_; }
   bool SettingsRead() const { return settingsRead_; }
@@ -102,7 +101,6 @@ class MousePadDeviceLogic : public DeviceLogicBase {
   MousePadDeviceListener noListener_;
 
   profiles::CBasicProfiledata profileData_;
-  protocol::DeviceInfoBytes deviceInfo_{};
   uint8_t activeProfile_ = 0;
   PadRecord settingsImage_{};
   bool settingsRead_ = false;

@@ -9,6 +9,7 @@
 #include "devices/event_block.h"
 #include "macros/macro_store.h"
 #include "macros/recoil_tables.h"
+#include "download_requests.h"
 #include "mouse_fixture.h"
 
 namespace zintor::testing {
@@ -26,22 +27,6 @@ std::vector<uint8_t> Payload(const std::vector<protocol::Report>& requests, uint
   return bytes;
 }
 
-std::vector<MacroEvent> Events(size_t count, uint8_t first) {
-  std::vector<MacroEvent> events;
-  for (size_t i = 0; i < count; ++i) {
-    events.push_back({macros::kEventKey, i % 2 == 0, static_cast<uint8_t>(first + i / 2), static_cast<uint16_t>(20 + i)});
-  }
-  return events;
-}
-
-// The bytes one event becomes: delay low, delay high, kind, button.
-void AppendEvents(std::vector<uint8_t>& block, const std::vector<MacroEvent>& events) {
-  for (const MacroEvent& e : events) {
-    block.insert(block.end(), {static_cast<uint8_t>(e.delayMs & 0xFF), static_cast<uint8_t>(e.delayMs >> 8),
-                               static_cast<uint8_t>(e.type | (e.isDown ? 0x80 : 0)), e.button});
-  }
-}
-
 class Downloads : public MouseFixture, public ::testing::WithParamInterface<sim::MouseModel> {
  protected:
   explicit Downloads(sim::MouseConfig config = {}) : MouseFixture(GetParam(), config) {}
@@ -50,45 +35,21 @@ class Downloads : public MouseFixture, public ::testing::WithParamInterface<sim:
 
   // `count` macros, macro m holding the events `events[m]` when given.
   void MakeMacros(int count, const std::map<int, std::vector<MacroEvent>>& events) {
-    macros::MacroStore store(logic.GetUserFolder());
-    for (int m = 0; m < count; ++m) ASSERT_TRUE(store.CreateMacro().Ok());
-    for (const auto& [m, list] : events) ASSERT_TRUE(store.SaveEvents(m, list).Ok());
+    testing::MakeMacros(logic.GetUserFolder(), count, events);
   }
   void Assign(size_t key, keys::KeyAssignment value) { ASSERT_TRUE(logic.SetKeyAssignment(key, value).Ok()); }
 
-  // The request heads of one download: the information block read, then
-  // the block sent between CmdOpen and CmdClose, with link checks through a receiver.
-  std::vector<Sent> DownloadHeads(uint8_t command, size_t length, size_t chunk) const {
-    std::vector<Sent> heads;
-    const auto check = [&] {
-      if (Receiver()) heads.push_back({0xAA, 0, 0});
-    };
-    check();
-    if (Receiver()) {
-      heads.push_back({0x03, 24, 0});
-      heads.push_back({0x03, 10, 24});
-    } else {
-      heads.push_back({0x03, 34, 0});
-    }
-    check();
-    heads.push_back({0x01, 0, 0});
-    check();
-    for (size_t at = 0; at < length; at += chunk) {
-      heads.push_back({command, static_cast<uint8_t>(std::min(chunk, length - at)), static_cast<uint16_t>(at)});
-    }
-    check();
-    heads.push_back({0x02, 0, 0});
-    return heads;
+  std::vector<Sent> DownloadHeads(uint8_t command, size_t length) const {
+    return testing::DownloadHeads(command, length, Receiver());
   }
-  size_t Chunk() const { return Receiver() ? 24 : 56; }
 };
 
 // Keys 2 and 5 share macro 7, key 3 uses macro 2, key 6 a macro the list
 // no longer has, key 11 (no position on this mouse) macro 5.
 TEST_P(Downloads, KeyTableAndMacroBlockForASetOfAssignments) {
   Connect();
-  const std::vector<MacroEvent> seven = Events(3, 0x04), two = Events(2, 0x10);
-  MakeMacros(10, {{7, seven}, {2, two}, {5, Events(4, 0x20)}});
+  const std::vector<MacroEvent> seven = KeyEvents(3, 0x04), two = KeyEvents(2, 0x10);
+  MakeMacros(10, {{7, seven}, {2, two}, {5, KeyEvents(4, 0x20)}});
   ASSERT_EQ(logic.KeyPositions()[11], devices::kNoKeyPosition);
   Assign(2, MakeAssignment(0x70, 7, 1));
   Assign(5, MakeAssignment(0x71, 7, 3));
@@ -124,8 +85,8 @@ TEST_P(Downloads, KeyTableAndMacroBlockForASetOfAssignments) {
   EXPECT_EQ(std::vector<uint8_t>(keysHeld.begin(), keysHeld.begin() + 33), table);
   EXPECT_EQ(mouse->MacroBlockCheck(), sim::BlockCheck::Valid);
 
-  std::vector<Sent> heads = DownloadHeads(0x15, 48, Chunk());
-  const std::vector<Sent> keyHeads = DownloadHeads(0x09, 33, Chunk());
+  std::vector<Sent> heads = DownloadHeads(0x15, 48);
+  const std::vector<Sent> keyHeads = DownloadHeads(0x09, 33);
   heads.insert(heads.end(), keyHeads.begin(), keyHeads.end());
   EXPECT_EQ(Heads(), heads);
 
@@ -141,7 +102,7 @@ TEST_P(Downloads, KeyTableAndMacroBlockForASetOfAssignments) {
 
 TEST_P(Downloads, OneMacroOfThreeEvents) {
   Connect();
-  MakeMacros(1, {{0, Events(3, 0x04)}});
+  MakeMacros(1, {{0, KeyEvents(3, 0x04)}});
   Assign(0, MakeAssignment(0x70, 0, 0));
   mouse->ClearReceivedLog();
   ASSERT_TRUE(logic.WriteMacroData(logic.WriteMacroList()).Ok());
@@ -182,8 +143,8 @@ TEST_F(SmallMacroMemory, ABlockTooLargeIsRefusedBeforeAnythingIsSent) {
       macros::MacroStore store(logic.GetUserFolder());
       ASSERT_TRUE(store.CreateMacro().Ok());
       ASSERT_TRUE(store.CreateMacro().Ok());
-      ASSERT_TRUE(store.SaveEvents(0, Events(20, 4)).Ok());
-      ASSERT_TRUE(store.SaveEvents(1, Events(8, 4)).Ok());
+      ASSERT_TRUE(store.SaveEvents(0, KeyEvents(20, 4)).Ok());
+      ASSERT_TRUE(store.SaveEvents(1, KeyEvents(8, 4)).Ok());
       ASSERT_TRUE(logic.SetKeyAssignment(0, MakeAssignment(0x70, 0, 0)).Ok());
       ASSERT_TRUE(logic.SetKeyAssignment(1, MakeAssignment(0x70, 1, 0)).Ok());
       const std::vector<uint8_t> keysBefore = mouse->MemorySnapshot().keys;

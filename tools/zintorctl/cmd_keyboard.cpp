@@ -35,20 +35,6 @@ lighting::LightModeList KeyboardModes() {
   return lighting::LoadLightModeList(devices::kKeyboardTypeWord, devices::KeyboardModelIndex());
 }
 
-// The keyboard attached, its tables, profile and settings read as after connecting.
-bool Open(KeyboardDeviceLogic& logic, const MouseInterface& keyboard, const char* commandName) {
-  if (!logic.AttachCommand(keyboard.path, keyboard.receiver)) {
-    std::fprintf(stderr, "zintorctl: %s: cannot open %s\n", commandName, keyboard.path.c_str());
-    return false;
-  }
-  const DeviceResult connected = logic.OnConnected();
-  if (!connected.Ok()) {
-    Failure(commandName, connected);
-    return false;
-  }
-  return true;
-}
-
 std::string ModeName(const lighting::LightModeList& modes, uint8_t mode) {
   const lighting::LightMode* named = modes.At(mode);
   return named == nullptr ? "(unknown code)" : named->name;
@@ -83,7 +69,7 @@ int SetLighting(Context& context, const MouseInterface& keyboard, const std::vec
   std::string problem;
   const std::optional<LightingChange> change = ParseLightingChange(args, modes, "keyboard", &problem);
   if (!change) return SetUsage(problem);
-  if (!Open(logic, keyboard, "set")) return kExitFailure;
+  if (!OpenKeyboard(logic, keyboard, "set")) return kExitFailure;
   const profiles::LIGHT_INFO info = Changed(logic.ProfileData().GetLightInfo(), *change);
   const DeviceResult result = logic.SetLighting(info);
   if (!result.Ok()) return Failure("set", result);
@@ -107,7 +93,7 @@ int RunCustomColour(Context& context, const std::vector<std::string>& args) {
   const std::optional<MouseInterface> found = FindCommandInterface(context, "custom-colour");
   if (!found) return kExitFailure;
   KeyboardDeviceLogic logic(*context.backend);
-  if (!Open(logic, *found, "custom-colour")) return kExitFailure;
+  if (!OpenKeyboard(logic, *found, "custom-colour")) return kExitFailure;
   if (logic.LedIndexes()[static_cast<size_t>(*key)] == devices::kKeyboardNoLed) {
     std::fprintf(stderr, "zintorctl: custom-colour: key %d has no light on this keyboard; nothing was changed\n", *key);
     return kExitFailure;
@@ -123,9 +109,22 @@ int RunCustomColour(Context& context, const std::vector<std::string>& args) {
 
 }  // namespace
 
+bool OpenKeyboard(KeyboardDeviceLogic& logic, const MouseInterface& keyboard, const char* commandName) {
+  if (!logic.AttachCommand(keyboard.path, keyboard.receiver)) {
+    std::fprintf(stderr, "zintorctl: %s: cannot open %s\n", commandName, keyboard.path.c_str());
+    return false;
+  }
+  const DeviceResult connected = logic.OnConnected();
+  if (!connected.Ok()) {
+    Failure(commandName, connected);
+    return false;
+  }
+  return true;
+}
+
 int RunKeyboardSettings(Context& context, const MouseInterface& keyboard) {
   KeyboardDeviceLogic logic(*context.backend);
-  if (!Open(logic, keyboard, "settings")) return kExitFailure;
+  if (!OpenKeyboard(logic, keyboard, "settings")) return kExitFailure;
   const devices::KeyboardImage& image = logic.SettingsImage();
   const profiles::LIGHT_INFO& light = logic.Lighting();
   const std::string name = ModeName(KeyboardModes(), light.mode);
@@ -177,7 +176,7 @@ int RunKeyboardSet(Context& context, const MouseInterface& keyboard, const std::
     const std::optional<int> value = args.size() == 2 ? ParseNumber(args[1], 0, setting.high) : std::nullopt;
     if (!value) return SetUsage(std::string(setting.name) + " takes one number from 0 to " + std::to_string(setting.high));
     KeyboardDeviceLogic logic(*context.backend);
-    if (!Open(logic, keyboard, "set")) return kExitFailure;
+    if (!OpenKeyboard(logic, keyboard, "set")) return kExitFailure;
     profiles::KEYBOARD_SYSTEM_STAGES stages = logic.ProfileData().GetKeyboardSystemStages();
     stages.*setting.field = static_cast<uint16_t>(*value);
     const DeviceResult result = logic.SetSystemStages(stages);

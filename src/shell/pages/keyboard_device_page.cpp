@@ -9,6 +9,7 @@
 #include "lighting/lighting_kind.h"
 #include "platform/trace.h"
 #include "profiles/profile_panel_actions.h"
+#include "shell/pages/keyboard_key_panels.h"
 #include "shell/panels/light_control_ui.h"
 #include "shell/panels/light_panel_listener.h"
 #include "shell/profile_panel/device_profile_ui.h"
@@ -55,8 +56,8 @@ struct PageTab {
 };
 constexpr std::array<PageTab, 8> kPageTabs = {{
     {1, keyboard_tab::kLighting},
-    {2, keyboard_tab::kNotHere},   // Buttons
-    {3, keyboard_tab::kNotHere},   // Macros
+    {2, keyboard_tab::kLighting},  // Buttons: the key panel beside the drawn keyboard
+    {3, keyboard_tab::kMacros},    // Macros
     {4, keyboard_tab::kSettings},  // Settings
     {6, keyboard_tab::kNotHere},
     {7, keyboard_tab::kNotHere},
@@ -65,6 +66,11 @@ constexpr std::array<PageTab, 8> kPageTabs = {{
 }};
 // The shell's first page: the only one on which the Fn key can be pressed.
 constexpr int kPageLighting = 1;
+// The shell's page on which a key click chooses the key to assign.
+constexpr int kPageButtons = 2;
+// "device_key_function_switch": the lighting panel, or the key panel.
+constexpr int kKeyTabLighting = 0;
+constexpr int kKeyTabButtons = 1;
 
 constexpr std::chrono::seconds kSettleLimit{10};
 
@@ -166,6 +172,7 @@ CTessarinKeyboardDevice::~CTessarinKeyboardDevice() {
   worker_.reset();
   if (auto* panel = LightingPanel()) panel->SetListener(nullptr);
   if (auto* panel = ProfilePanel()) panel->SetHost(nullptr);
+  ReleaseKeyPanels();
   logic_->CloseNotification(kNotifyCable);
   logic_->CloseNotification(kNotifyReceiver);
 }
@@ -293,6 +300,7 @@ void CTessarinKeyboardDevice::InitPanels() {
     panel->SetListener(panels_.get());
   }
   FillPanelChoices();
+  InitKeyPanels();
 }
 
 void CTessarinKeyboardDevice::FillPanelChoices() {
@@ -507,7 +515,9 @@ void CTessarinKeyboardDevice::SetFunctionPage(int pageType) {
     if (entry.pageType == pageType) tab = entry.tab;
   }
   if (auto* tabs = Child<ui::TabLayout>(QStringLiteral("device_function_switch"))) tabs->SelectItem(tab);
-  if (auto* keys = Child<ui::TabLayout>(QStringLiteral("device_key_function_switch"))) keys->SelectItem(0);
+  if (auto* keys = Child<ui::TabLayout>(QStringLiteral("device_key_function_switch"))) {
+    keys->SelectItem(pageType == kPageButtons ? kKeyTabButtons : kKeyTabLighting);
+  }
   if (ui::CDeviceKeyButtonUI* fn = KeyButton(static_cast<int>(keys::kFnLogicalKey))) {
     fn->SetEnabled(pageType == kPageLighting);
   }
@@ -560,6 +570,10 @@ void CTessarinKeyboardDevice::UpdateKeyCaptions() {
   const keys::TextLookup lookup = [&](std::string_view id) {
     return text(QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()))).toStdString();
   };
+  std::vector<std::string> macroNames;
+  if (auto* panel = MacroPanel()) {
+    for (const macros::MacroEntry& entry : panel->Store().List()) macroNames.push_back(entry.name);
+  }
   const auto& codes = keys::LogicalKeyCodes();
   for (int k = 0; k < KeyCount() && k < static_cast<int>(codes.size()); ++k) {
     ui::CDeviceKeyButtonUI* button = KeyButton(k);
@@ -573,7 +587,7 @@ void CTessarinKeyboardDevice::UpdateKeyCaptions() {
     const keys::KeyAssignment current =
         k < static_cast<int>(keyList.size()) ? keyList[static_cast<size_t>(k)].current
                                              : keys::MakeAssignment(code[0], code[1], code[2]);
-    const QString assigned = QString::fromStdString(keys::AssignmentDisplayText(current, {}, lookup));
+    const QString assigned = QString::fromStdString(keys::AssignmentDisplayText(current, macroNames, lookup));
     button->SetToolTip(name + QStringLiteral("\n") + text(QStringLiteral("Key_Set")) + QStringLiteral(" ") + assigned);
     button->ShowKeySet(!assigned.isEmpty() && assigned.compare(name, Qt::CaseInsensitive) != 0);
   }
@@ -641,7 +655,8 @@ bool CTessarinKeyboardDevice::OnPageEvent(const ui::Notification& n) {
   if (n.sender == nullptr || n.sender == this) return false;
   const std::string name = n.sender->Name().toStdString();
   if (const auto key = ui::MatchIndexed(name, "key_"); key && n.type == QStringLiteral("click")) {
-    PaintKey(*key);
+    if (GetFunctionPage() == kPageButtons) SelectKey(*key);
+    else PaintKey(*key);
     return true;
   }
   return OnSettingEvent(n, name);

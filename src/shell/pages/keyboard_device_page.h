@@ -19,6 +19,8 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "devices/device_worker.h"
 #include "devices/keyboard_device_logic.h"
@@ -34,6 +36,8 @@ class ThreadWake;
 }
 namespace zintor::panels {
 class CLightControlUI;
+class CKeySetControlUI;
+class CMacroControlUI;
 }
 namespace zintor::profile_panel {
 class CDeviceProfileUI;
@@ -41,6 +45,7 @@ class CDeviceProfileUI;
 
 namespace zintor::devices {
 
+class KeyboardKeyPanels;
 
 // The pages of the keyboard's "device_function_switch".
 namespace keyboard_tab {
@@ -113,6 +118,14 @@ class CTessarinKeyboardDevice : public CTessarinUSBDevice, public lighting::Audi
   void UpdateKeyCaptions();
   void ReapplyTexts() override;
 
+  // ---- the Buttons and Macros tabs (keyboard_key_panels.cpp) ---------------------------
+  // The key the key panel edits: its button marked, its record in the panel.
+  void SelectKey(int keyIndex) override;
+  panels::CKeySetControlUI* KeySetPanel();
+  panels::CMacroControlUI* MacroPanel();
+  // The macros of the keyboard's macro list, by name, in list order.
+  std::vector<std::string> MacroNames();
+
   // A click on a key: in the custom mode it takes the lighting's colour,
   // on the page, in the selected group of the profile and on the keyboard.
   void PaintKey(int key);
@@ -131,6 +144,7 @@ class CTessarinKeyboardDevice : public CTessarinUSBDevice, public lighting::Audi
  private:
   class Listener;
   class Panels;
+  friend class KeyboardKeyPanels;
 
   void ConnectLogic();
   void OnDevice(DeviceWorker::Step job, DeviceWorker::Step done, DeviceWorker::Step prepare = nullptr);
@@ -145,6 +159,13 @@ class CTessarinKeyboardDevice : public CTessarinUSBDevice, public lighting::Audi
   void InitPanels();
   // The custom groups and the fixed colours, in the interface's language.
   void FillPanelChoices();
+  void InitKeyPanels();
+  void ReleaseKeyPanels();
+  // The selected key's current value becomes `value` in the profile.
+  void ApplySelectedKey(const keys::KeyAssignment& value);
+  // The macros the keys use and the key table to the keyboard: 0 sent, -1
+  // failed, or the events too many plus one.
+  int WriteKeys();
   void SwitchToProfile(const std::string& uuid);
   // The lighting the logic uses into the keys' preview; the custom mode's
   // colours with it.
@@ -157,6 +178,7 @@ class CTessarinKeyboardDevice : public CTessarinUSBDevice, public lighting::Audi
 
   std::unique_ptr<Listener> listener_;
   std::unique_ptr<Panels> panels_;
+  std::unique_ptr<KeyboardKeyPanels> keyPanels_;
   std::unique_ptr<ui::ThreadWake> notificationWake_;
   std::unique_ptr<ui::ThreadWake> workerWake_;
   std::unique_ptr<ui::ThreadWake> keysWake_;

@@ -127,15 +127,25 @@ void CKeySetControlUI::SetHookFactory(KeyHookFactory factory) {
 }
 
 void CKeySetControlUI::SetDeviceKind(int kind) {
+  keyboard_ = kind == hid::kKindKeyboard;
   auto* combo = Get<ui::Combo>(kFunctionList);
   if (combo == nullptr) return;
-  const bool keyboard = kind == hid::kKindKeyboard;
+  const bool keyboard = keyboard_;
   for (const int function : {kFunctionDpi, kFunctionGun}) {
     combo->SetItemVisible(combo->FindUserData(QString::number(function)), !keyboard);
   }
 }
 
 // ---- the value ------------------------------------------------------------------------
+
+void CKeySetControlUI::RestoreDefault() {
+  ShowDefault();
+  // A keyboard key goes back to its default at once, on the keyboard too;
+  // a mouse key only shows it until applied.
+  if (!keyboard_) return;
+  Apply();
+  WriteToDevice();
+}
 
 void CKeySetControlUI::SetKey(const KeyAssignment& current, const KeyAssignment& defaultValue) {
   current_ = current;
@@ -512,7 +522,7 @@ bool CKeySetControlUI::HandleNotification(const ui::Notification& n) {
   }
   if (n.type != QLatin1String("click")) return false;
   if (Is(n, "key_butt_keysave")) return Apply(), true;
-  if (Is(n, "key_butt_keydefalut")) return ShowDefault(), true;
+  if (Is(n, "key_butt_keydefalut")) return RestoreDefault(), true;
   if (Is(n, "key_butt_keycancel")) return ShowCurrent(), true;
   if (Is(n, "key_butt_prosave")) return WriteToDevice(), true;
   return false;

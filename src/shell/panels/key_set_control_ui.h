@@ -86,6 +86,9 @@ class CKeySetControlUI : public ui::VerticalLayout, public macros::HookTarget {
   // ---- the value ----------------------------------------------------------------
   void SetKey(const keys::KeyAssignment& current, const keys::KeyAssignment& defaultValue);
   void ShowDefault() { Show(default_); }
+  // "key_butt_keydefalut": shows the default; on the keyboard also applies
+  // it and writes the keys to the device.
+  void RestoreDefault();
   void ShowCurrent() { Show(current_); }
   // The value the controls make; it becomes the stored current value.
   keys::KeyAssignment Compose();
@@ -149,6 +152,7 @@ class CKeySetControlUI : public ui::VerticalLayout, public macros::HookTarget {
   KeySetPanelHost* host_ = nullptr;
   profiles::ConfirmationService* confirmations_ = nullptr;
   std::unique_ptr<profiles::ConfirmationService> messages_;
+  bool keyboard_ = false;
   KeyHookFactory hookFactory_;
   std::unique_ptr<macros::CDeviceHook> hook_;
   QPointer<QSocketNotifier> hookNotifier_;
