@@ -163,9 +163,6 @@ class CTessarinKeyboardDevice : public CTessarinUSBDevice, public lighting::Audi
   void ReleaseKeyPanels();
   // The selected key's current value becomes `value` in the profile.
   void ApplySelectedKey(const keys::KeyAssignment& value);
-  // The macros the keys use and the key table to the keyboard: 0 sent, -1
-  // failed, or the events too many plus one.
-  int WriteKeys();
   void SwitchToProfile(const std::string& uuid);
   // The lighting the logic uses into the keys' preview; the custom mode's
   // colours with it.

@@ -3,27 +3,27 @@
 
 #include "shell/pages/keyboard_key_panels.h"
 
+#include <memory>
+
 #include "hid/device_identity.h"
 #include "macros/macro_store.h"
 #include "shell/pages/keyboard_device_page.h"
 #include "shell/ui/custom_controls.h"
 
 namespace zintor::devices {
-namespace {
-
-// Long enough for a key table and a macro block through the receiver.
-constexpr std::chrono::seconds kKeysSettleLimit{10};
-
-}  // namespace
-
 void KeyboardKeyPanels::ApplyKeyAssignment(const keys::KeyAssignment& value) {
   page_.WhenLogicFree([&page = page_, value] { page.ApplySelectedKey(value); });
 }
 
 // The panel waits for the answer: the work under way ends first.
-int KeyboardKeyPanels::WriteKeysToDevice() {
-  if (!page_.SettleDeviceWork(kKeysSettleLimit)) return 0;
-  return page_.WriteKeys();
+void KeyboardKeyPanels::WriteKeysToDevice(std::function<void(int result)> done) {
+  auto download = std::make_shared<MacroDownload>();
+  page_.OnDevice([&page = page_, download] { *download = page.logic_->WriteKeysAndMacros(); },
+                 [&page = page_, download, done = std::move(done)] {
+                   page.lastResult_ = download->exchange;
+                   page.UpdateKeyCaptions();
+                   if (done) done(download->Code());
+                 });
 }
 
 // Macro assignments show the macros' names, and the key panel offers the macros.
@@ -113,11 +113,5 @@ void CTessarinKeyboardDevice::ApplySelectedKey(const keys::KeyAssignment& value)
   UpdateKeyCaptions();
 }
 
-int CTessarinKeyboardDevice::WriteKeys() {
-  const MacroDownload download = logic_->WriteKeysAndMacros();
-  lastResult_ = download.exchange;
-  UpdateKeyCaptions();
-  return download.Code();
-}
 
 }  // namespace zintor::devices

@@ -4,6 +4,7 @@
 // drawn keyboard; its value goes to the profile, and the macros the keys use
 // and the key table go to the keyboard through the page's worker.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ class KeyboardKeyPanels : public panels::KeySetPanelHost, public panels::MacroPa
   explicit KeyboardKeyPanels(CTessarinKeyboardDevice& page) : page_(page) {}
 
   void ApplyKeyAssignment(const keys::KeyAssignment& value) override;
-  int WriteKeysToDevice() override;
+  void WriteKeysToDevice(std::function<void(int result)> done) override;
   void MacroListChanged() override;
   void KeyAssignmentsChanged(const std::vector<std::string>& documents) override;
 
