@@ -89,7 +89,9 @@ LayoutTexts ReadLayouts() {
         }
         return QString();
       };
-      const QString text = attribute("text");
+      // A keycap's legend is what the keyboard has printed on that key.
+      const bool keycap = xml.name() == QLatin1String("DeviceKeyButton");
+      const QString text = keycap ? QString() : attribute("text");
       const QString resource = attribute("resourcetext");
       if (!attribute("name").isEmpty()) out.controlNames.insert(attribute("name"));
       if ((resource == "true" || resource == "1") && !text.isEmpty()) {
