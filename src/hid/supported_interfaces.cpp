@@ -160,7 +160,10 @@ const std::array<DevicePageRow, kPresentationRowCount> g_devicePageTable = {{
      .batteryShown = false,
      .logoZone = -1,
      .pageLayout = "XML\\DeviceXml\\hs6533device.xml",
-     .lightingSettingsFile = "numra_light"},
+     .lightingSettingsFile = "numra_light",
+     // Lighting, its sound and voice changer pages, about: no buttons, macros,
+     // performance or settings.
+     .functionPages = FunctionPageBit(1) | FunctionPageBit(6) | FunctionPageBit(7) | FunctionPageBit(9)},
 }};
 
 int FindRowByKind(uint16_t vendorId, uint16_t productId, uint16_t kind, uint16_t role) {
