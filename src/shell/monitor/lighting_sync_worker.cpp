@@ -14,10 +14,14 @@ LightingSyncWorker::LightingSyncWorker(SyncTargets& targets, Clock clock)
 LightingSyncWorker::~LightingSyncWorker() { Stop(); }
 
 void LightingSyncWorker::Start() {
-  std::lock_guard lock(mutex_);
+  // Only the owner's thread starts and stops the worker. The targets are told
+  // whom to wake outside the lock: they call Wake while holding their own.
   if (thread_.joinable()) return;
-  stopping_ = false;
   targets_.SetParticipantsChanged([this] { Wake(); });
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = false;
+  }
   thread_ = std::thread([this] {
     platform::NameThisThread("sync");
     Run();
