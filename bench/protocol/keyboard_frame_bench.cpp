@@ -1,10 +1,11 @@
 // How many light frames the keyboard's host-driven modes can send: one frame
 // is the 170 keys' colours at their LED indexes, split into reports by the
 // transport. Measured to the simulated keyboard on its cable and through its
-// receiver. The device's own wait after each write is not slept here but
-// added up: the counter "frames_per_s_with_waits" is the most frames a second
-// those waits allow on a real keyboard, the time per iteration what the
-// program and the transaction cost on top of them.
+// receiver. Any wait the transport asks for is not slept here but added up:
+// the counter "frames_per_s_with_waits" (shown only when a frame asks for
+// waits) is the most frames a second those waits allow on a real keyboard.
+// Light frames ask for none today, so items_per_second is the rate: the
+// transaction's cost, with the receiver's chunking and link handling.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
