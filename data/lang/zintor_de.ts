@@ -1108,8 +1108,8 @@
         <translation>mal</translation>
     </message>
     <message id="keyset_write_text">
-        <source>Write to mouse</source>
-        <translation>In die Maus schreiben</translation>
+        <source>Write</source>
+        <translation>Schreiben</translation>
     </message>
     <message id="language_de_text">
         <source>Deutsch</source>

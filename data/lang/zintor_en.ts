@@ -1108,8 +1108,8 @@
         <translation>times</translation>
     </message>
     <message id="keyset_write_text">
-        <source>Write to mouse</source>
-        <translation>Write to mouse</translation>
+        <source>Write</source>
+        <translation>Write</translation>
     </message>
     <message id="language_de_text">
         <source>Deutsch</source>

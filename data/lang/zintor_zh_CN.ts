@@ -1108,8 +1108,8 @@
         <translation>次</translation>
     </message>
     <message id="keyset_write_text">
-        <source>Write to mouse</source>
-        <translation>写入鼠标</translation>
+        <source>Write</source>
+        <translation>写入</translation>
     </message>
     <message id="language_de_text">
         <source>Deutsch</source>

@@ -261,10 +261,10 @@ TEST_F(ProgramBus, TheIntrospectionFileIsWhatEveryMessageObjectExports) {
   ASSERT_FALSE(described.empty());
 
   QDBusConnection other = QDBusConnection::connectToBus(address_, QStringLiteral("other"));
-  for (const bus::MessageSpec& spec : bus::kMessages) {
-    SCOPED_TRACE(spec.constant);
+  for (const bus::MessageSpec& message : bus::kMessages) {
+    SCOPED_TRACE(message.constant);
     QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(bus::kServiceName),
-                                                       QString(bus::kObjectPathPrefix) + spec.constant,
+                                                       QString(bus::kObjectPathPrefix) + message.constant,
                                                        QStringLiteral("org.freedesktop.DBus.Introspectable"),
                                                        QStringLiteral("Introspect"));
     // The program answers on this thread: the loop runs while it does.

@@ -48,9 +48,9 @@ std::string FilterChainArguments(const std::string& outputName, const BandGains&
   std::string nodes;
   std::string links;
   for (int band = 0; band < kBandCount; ++band) {
-    const EqualiserBand& spec = kEqualiserBands[static_cast<size_t>(band)];
-    nodes += "{ type = builtin name = " + BandNodeName(band) + " label = " + spec.filter + " control = { \"Freq\" = " +
-             Number(spec.frequency) + " \"Q\" = " + Number(spec.q) +
+    const EqualiserBand& row = kEqualiserBands[static_cast<size_t>(band)];
+    nodes += "{ type = builtin name = " + BandNodeName(band) + " label = " + row.filter + " control = { \"Freq\" = " +
+             Number(row.frequency) + " \"Q\" = " + Number(row.q) +
              " \"Gain\" = " + Number(gains[static_cast<size_t>(band)]) + " } } ";
     if (band > 0) {
       links += "{ output = \"" + BandNodeName(band - 1) + ":Out\" input = \"" + BandNodeName(band) + ":In\" } ";

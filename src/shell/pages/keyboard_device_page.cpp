@@ -155,9 +155,6 @@ CTessarinKeyboardDevice::CTessarinKeyboardDevice(QWidget* parent)
   kind_ = hid::kKindKeyboard;
   SetTypeWord(kKeyboardTypeWord);
   logic_ = std::make_unique<KeyboardDeviceLogic>();
-  workerWake_ = std::make_unique<ui::ThreadWake>([this] {
-    if (worker_) worker_->Pump();
-  });
   // The preview's thread only signals; the keys are painted here.
   keysWake_ = std::make_unique<ui::ThreadWake>([this] { Refresh(); });
   keyPreview_.SetHooks([this] { WakeLighting(); }, [wake = keysWake_.get()] { wake->Post(); });
@@ -168,8 +165,7 @@ CTessarinKeyboardDevice::CTessarinKeyboardDevice(QWidget* parent)
 
 CTessarinKeyboardDevice::~CTessarinKeyboardDevice() {
   StopLightingThread();
-  going_ = true;
-  worker_.reset();
+  work_.Stop();
   if (auto* panel = LightingPanel()) panel->SetListener(nullptr);
   if (auto* panel = ProfilePanel()) panel->SetHost(nullptr);
   ReleaseKeyPanels();
@@ -181,7 +177,7 @@ CTessarinKeyboardDevice::~CTessarinKeyboardDevice() {
 void CTessarinKeyboardDevice::UseBackend(hid::HidBackend& backend) {
   const bool lighting = LightingThreadRunning();
   StopLightingThread();
-  worker_.reset();
+  work_.Reset();
   logic_ = std::make_unique<KeyboardDeviceLogic>(backend);
   ConnectLogic();
   if (lighting) StartLighting();
@@ -213,21 +209,8 @@ void CTessarinKeyboardDevice::NoteProfileId() {
 
 // ---- the worker ----------------------------------------------------------------------------
 
-void CTessarinKeyboardDevice::RestartWorker() {
-  worker_.reset();
-  worker_ = std::make_unique<DeviceWorker>([wake = workerWake_.get()] { wake->Post(); });
-}
-
 void CTessarinKeyboardDevice::OnDevice(DeviceWorker::Step job, DeviceWorker::Step done, DeviceWorker::Step prepare) {
-  if (going_) return;
-  if (worker_) {
-    worker_->Post(std::move(job), std::move(done), std::move(prepare));
-    return;
-  }
-  // No keyboard attached: nothing waits for a device.
-  if (prepare) prepare();
-  if (job) job();
-  if (done) done();
+  work_.Post(std::move(job), std::move(done), std::move(prepare));
 }
 
 void CTessarinKeyboardDevice::Change(std::function<DeviceResult()> change, std::function<void()> then) {
@@ -239,32 +222,23 @@ void CTessarinKeyboardDevice::Change(std::function<DeviceResult()> change, std::
            });
 }
 
-void CTessarinKeyboardDevice::WhenLogicFree(std::function<void()> call) {
-  if (going_) return;
-  if (!WorkerBusy()) {
-    call();
-    return;
-  }
-  worker_->Post(nullptr, std::move(call));
-}
+void CTessarinKeyboardDevice::WhenLogicFree(std::function<void()> call) { work_.WhenFree(std::move(call)); }
 
-bool CTessarinKeyboardDevice::SettleDeviceWork(std::chrono::milliseconds limit) {
-  return worker_ == nullptr || worker_->RunUntilIdle(limit);
-}
+bool CTessarinKeyboardDevice::SettleDeviceWork(std::chrono::milliseconds limit) { return work_.Settle(limit); }
 
 void CTessarinKeyboardDevice::AfterDeviceWork(std::function<void()> then) { WhenLogicFree(std::move(then)); }
 
 // ---- attaching -----------------------------------------------------------------------------
 
 bool CTessarinKeyboardDevice::AttachCommand(const std::string& path, bool viaReceiver) {
-  RestartWorker();
+  work_.Restart();
   if (logic_->AttachCommand(path, viaReceiver)) return true;
-  worker_.reset();
+  work_.Reset();
   return false;
 }
 
 void CTessarinKeyboardDevice::DetachCommand() {
-  worker_.reset();
+  work_.Reset();
   logic_->DetachCommand();
 }
 
@@ -435,7 +409,7 @@ int CTessarinKeyboardDevice::WriteSettings(int profile, uint8_t firstByte) {
 void CTessarinKeyboardDevice::LoadLighting() {
   // The mode codes are the worker's too (the settings record carries them).
   if (WorkerBusy()) {
-    worker_->Post([this] { logic_->LoadLighting(); });
+    work_.Post([this] { logic_->LoadLighting(); });
   } else {
     logic_->LoadLighting();
   }

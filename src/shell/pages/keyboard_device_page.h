@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "devices/device_worker.h"
+#include "shell/pages/device_work.h"
 #include "devices/keyboard_device_logic.h"
 #include "devices/mouse_device_logic.h"
 #include "lighting/keyboard/keyboard_preview.h"
@@ -150,8 +151,7 @@ class CTessarinKeyboardDevice : public CTessarinUSBDevice, public lighting::Audi
   void OnDevice(DeviceWorker::Step job, DeviceWorker::Step done, DeviceWorker::Step prepare = nullptr);
   void Change(std::function<DeviceResult()> change, std::function<void()> then = nullptr);
   void WhenLogicFree(std::function<void()> call);
-  void RestartWorker();
-  bool WorkerBusy() const { return worker_ && worker_->Busy(); }
+  bool WorkerBusy() const { return work_.Busy(); }
   void NoteProfileId();
 
   profile_panel::CDeviceProfileUI* ProfilePanel();
@@ -177,11 +177,9 @@ class CTessarinKeyboardDevice : public CTessarinUSBDevice, public lighting::Audi
   std::unique_ptr<Panels> panels_;
   std::unique_ptr<KeyboardKeyPanels> keyPanels_;
   std::unique_ptr<ui::ThreadWake> notificationWake_;
-  std::unique_ptr<ui::ThreadWake> workerWake_;
   std::unique_ptr<ui::ThreadWake> keysWake_;
   std::unique_ptr<KeyboardDeviceLogic> logic_;
-  std::unique_ptr<DeviceWorker> worker_;  // while the keyboard is attached
-  bool going_ = false;
+  DeviceWork work_;  // a worker while the keyboard is attached
   std::mutex profileIdLock_;
   std::string notedProfileId_;
   // What the page last showed of the logic, for while the worker holds it.
