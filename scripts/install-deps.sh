@@ -12,7 +12,7 @@ packages=(
   qt6-base-dev qt6-l10n-tools fonts-dejavu-core
   fonts-noto-core fonts-droid-fallback
   xvfb xauth
-  clang libclang-rt-14-dev
+  eatmydata
   libx11-dev libxi-dev libxtst-dev
   libasound2-dev libudev-dev
   pipewire pipewire-bin libpipewire-0.3-dev libspa-0.2-dev libspa-0.2-modules
