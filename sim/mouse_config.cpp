@@ -19,7 +19,7 @@ T As(unsigned long n) {
   return static_cast<T>(n);
 }
 
-constexpr std::array<NumberField, 9> kNumberFields = {{
+constexpr std::array<NumberField, 10> kNumberFields = {{
     {"firmware", 0, 0xFFFF, "the firmware version", [](MouseConfig& c, unsigned long n) { c.firmware = As<uint16_t>(n); }},
     {"sensor", 0, 0xFFFF, "the sensor identifier", [](MouseConfig& c, unsigned long n) { c.sensor = As<uint16_t>(n); }},
     {"step", 1, 0xFF, "the DPI step", [](MouseConfig& c, unsigned long n) { c.step = As<uint8_t>(n); }},
@@ -31,6 +31,8 @@ constexpr std::array<NumberField, 9> kNumberFields = {{
     {"battery", 0, 100, "the battery level in percent", [](MouseConfig& c, unsigned long n) { c.battery = As<uint8_t>(n); }},
     {"charging", 0, 1, "the charging flag", [](MouseConfig& c, unsigned long n) { c.charging = n != 0; }},
     {"linked", 0, 1, "the link flag", [](MouseConfig& c, unsigned long n) { c.linked = n != 0; }},
+    {"light", 0, 0xFF, "the lighting mode code of the factory records (0 steady)",
+     [](MouseConfig& c, unsigned long n) { c.lightMode = As<uint8_t>(n); }},
 }};
 
 }  // namespace
@@ -60,7 +62,7 @@ std::optional<MouseConfig> ParseMouseConfig(const SimRequest& request, bool rece
     }
     if (field == nullptr) {
       return fail("unknown option '" + key + "' for " + request.model +
-                  " (firmware, sensor, step, base, keys, macro, battery, charging, linked, state, fault)");
+                  " (firmware, sensor, step, base, keys, macro, battery, charging, linked, light, state, fault)");
     }
     if (key == "linked" && !receiverModel) return fail("linked applies only to a receiver");
     const auto number = NumberOption(request, key, 0, field->max);

@@ -24,6 +24,7 @@ struct MouseConfig {
   uint8_t battery = 80;         // percent
   bool charging = false;
   bool linked = true;           // receiver models: the mouse behind answers
+  uint8_t lightMode = 1;        // the lighting mode code of every factory record (1 breathing, 0 steady)
   std::string stateFile;        // empty: memory lives only as long as the device
   std::vector<FaultStep> faults;  // of the command reports from the first on
 };

@@ -37,7 +37,7 @@ uint16_t DpiCode(const MouseConfig& config, uint16_t dpi) {
 }
 
 void FillFactoryRecord(const MouseConfig& config, uint8_t* record) {
-  record[kMode] = 1;
+  record[kMode] = config.lightMode;
   record[kBrightness] = 4;
   record[kSpeed] = 2;
   record[kRed] = 0xFF;

@@ -70,17 +70,33 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 # Context switches of every thread: each is a wake-up (or a preemption).
 switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n }'; }
 
-# CPU and wake-ups over the sample.
+# "thread-id<tab>switches<tab>name" for every thread, to tell whose wake-ups they are.
+thread_switches() {
+  local task
+  for task in /proc/"$1"/task/*; do
+    awk -v id="${task##*/}" -v name="$(cat "$task/comm" 2>/dev/null)" \
+      '/ctxt_switches/ { n += $2 } END { printf "%s\t%d\t%s\n", id, n, name }' "$task/status" 2>/dev/null || true
+  done
+}
+
+# CPU and wake-ups over the sample, then the wake-ups of each thread that woke.
 sample() {
   local label=$1 t0 t1 s0 s1
   t0=$(cpu_ticks "$pid")
   s0=$(switches "$pid")
+  thread_switches "$pid" >"$work/threads0"
   sleep "$sample_seconds"
   t1=$(cpu_ticks "$pid")
   s1=$(switches "$pid")
+  thread_switches "$pid" >"$work/threads1"
   awk -v l="$label" -v t=$((t1 - t0)) -v w=$((s1 - s0)) -v hz="$ticks_per_second" -v s="$sample_seconds" \
     'BEGIN { printf "%s: CPU %.2f %% of one core, %.1f wake-ups/s (%d ticks of 1/%d s, %d switches in %d s)\n",
              l, 100 * t / hz / s, w / s, t, hz, w, s }'
+  # Threads that came during the sample count from 0.
+  awk -F '\t' -v s="$sample_seconds" 'NR == FNR { before[$1] = $2; next }
+    { n = $2 - before[$1]; if (n > 0) by[$3] += n }
+    END { for (name in by) printf "  %8.1f/s  %s\n", by[name] / s, name }' \
+    "$work/threads0" "$work/threads1" | sort -rn
 }
 
 stop() {
@@ -92,27 +108,6 @@ stop() {
   sed -n 's/^zintor: \(longest event-loop turn .*\)/\1/p' "$work/out"
 }
 
-# Every profile document of the mouse gets a steady effect.
-make_effect_still() {
-  python3 - "$XDG_DATA_HOME" <<'EOF'
-import json, os, sys
-for folder, _, files in os.walk(sys.argv[1]):
-    for name in files:
-        path = os.path.join(folder, name)
-        try:
-            with open(path, encoding="utf-8") as f:
-                document = json.load(f)
-        except (ValueError, UnicodeDecodeError, OSError):
-            continue
-        devices = document.get("Device") if isinstance(document, dict) else None
-        if not isinstance(devices, list) or not devices or "LightInfo" not in devices[0]:
-            continue
-        devices[0]["LightInfo"]["SelectItem"] = 0
-        with open(path, "w", encoding="utf-8") as f:
-            json.dump(document, f)
-EOF
-}
-
 echo "== window shown, the mouse's effect animating"
 launch
 wait_for_page
@@ -121,9 +116,10 @@ echo "resident memory after start-up: $(awk '/VmRSS/ { print $2, $3 }' "/proc/$p
 sample "window shown, animating"
 stop
 
+# The program takes the lighting the mouse's record holds: a mouse made with
+# the steady mode (code 0) shows a still effect.
 echo "== window shown, a still effect"
-make_effect_still
-launch
+launch --sim mouse:light=0
 wait_for_page
 sleep 2
 sample "window shown, still effect"

@@ -93,9 +93,8 @@ void LightingPreview::Breathe(bool fourColours) {
 // The four colours move on as a flash goes out, so that each flash shows the
 // next of the four; the rainbow colour moves on with every toggle.
 void LightingPreview::Flash(bool fourColours, uint64_t nowMs) {
-  if (Elapsed(nowMs, lastToggleMs_, FlashPeriodMs(settings_.speed))) {
+  for (uint32_t n = TakeToggles(nowMs, lastToggleMs_, FlashPeriodMs(settings_.speed)); n > 0; --n) {
     flashOn_ = !flashOn_;
-    lastToggleMs_ = nowMs;
     if (!fourColours) effectPhase_ = NextColour(effectPhase_);
     else if (!flashOn_) effectColour_ = uint8_t((effectColour_ + 1) % kFourColours.size());
   }
@@ -230,9 +229,8 @@ void LightingPreview::SequenceRound(uint64_t nowMs, uint32_t elapsedTicks) {
       const profiles::LIGHT_EFFECT_STEP& entry = sequence_[s.index];
       const auto& table = entry.mode == kSeqCycle ? kCycleSpeedTicks : kSpeedTicks;
       s.ticks = s.ticks > UINT32_MAX - elapsedTicks ? UINT32_MAX : s.ticks + elapsedTicks;
-      if (s.ticks >= table[ClampLevel(entry.speed)]) {
+      for (uint32_t steps = TakeSteps(s.ticks, table[ClampLevel(entry.speed)]); steps > 0; --steps) {
         SequenceStep(entry, nowMs);
-        s.ticks = 0;
       }
       return;
     }
@@ -288,12 +286,15 @@ void LightingPreview::ZoneEffects(uint64_t nowMs, uint32_t elapsedTicks) {
     const uint8_t bright = BrightnessOf(record.brightness);
     const bool up = record.effectOption != 0;
     const bool multi = record.multiColor != 0;
-    if (elapsedTicks != 0) c.ticks = uint8_t(std::min<uint32_t>(255, c.ticks + elapsedTicks));
-    const bool due = elapsedTicks != 0 && c.ticks >= SpeedTicksOf(record.speed);
-    if (due) c.ticks = 0;
+    uint32_t steps = 0;
+    if (elapsedTicks != 0) {
+      uint32_t ticks = std::min<uint32_t>(255, c.ticks + elapsedTicks);
+      steps = TakeSteps(ticks, SpeedTicksOf(record.speed));
+      c.ticks = uint8_t(ticks);
+    }
     switch (record.mode) {
       case kZoneBreathing:
-        if (due) {
+        for (uint32_t i = 0; i < steps; ++i) {
           c.phase = Step(up, kBreathingSteps, c.phase, 1);
           if (c.phase == 0) c.colour = NextColour(c.colour);
         }
@@ -301,14 +302,11 @@ void LightingPreview::ZoneEffects(uint64_t nowMs, uint32_t elapsedTicks) {
         break;
       case kZoneSteady: FillZone(z, FixedColour(record), bright); break;
       case kZoneFlashing:
-        if (Elapsed(nowMs, c.lastToggleMs, FlashPeriodMs(record.speed))) {
-          c.flashOn = !c.flashOn;
-          c.lastToggleMs = nowMs;
-        }
+        if (TakeToggles(nowMs, c.lastToggleMs, FlashPeriodMs(record.speed)) % 2 == 1) c.flashOn = !c.flashOn;
         FillZone(z, c.flashOn ? FixedColour(record) : Rgb{}, c.flashOn ? bright : 0);
         break;
       case kZoneSpectrum:
-        if (due) c.phase = Step(up, kRainbowSize, c.phase, 1);
+        for (uint32_t i = 0; i < steps; ++i) c.phase = Step(up, kRainbowSize, c.phase, 1);
         FillZone(z, RainbowAt(c.phase), bright);
         break;
       case kZoneOff: FillZone(z, {}, 0); break;

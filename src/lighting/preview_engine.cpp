@@ -202,7 +202,38 @@ void LightingPreview::SetTickEveryRound(bool everyRound) {
   tickEveryRound_ = everyRound;
 }
 
+void LightingPreview::SetCatchUp(uint64_t frameMs) {
+  std::lock_guard zone(zoneLock_);
+  catchUpFrameMs_ = frameMs;
+}
+
 uint64_t LightingPreview::TickMs() const { return tickEveryRound_ ? 1 : kTickMs; }
+
+uint32_t LightingPreview::TakeSteps(uint32_t& ticks, uint32_t stepTicks) const {
+  if (ticks < stepTicks) return 0;
+  if (!CatchingUp() || stepTicks == 0) {
+    ticks = 0;
+    return 1;
+  }
+  const uint32_t due = ticks / stepTicks;
+  if (due > kMaxCatchUpSteps) {
+    ticks = 0;
+    return kMaxCatchUpSteps;
+  }
+  ticks %= stepTicks;
+  return due;
+}
+
+uint32_t LightingPreview::TakeToggles(uint64_t nowMs, uint64_t& lastToggleMs, uint64_t periodMs) const {
+  if (nowMs < lastToggleMs + periodMs) return 0;
+  const uint64_t due = periodMs == 0 ? 1 : (nowMs - lastToggleMs) / periodMs;
+  if (!CatchingUp() || due == 1 || due > kMaxCatchUpSteps) {
+    lastToggleMs = nowMs;
+    return 1;
+  }
+  lastToggleMs += due * periodMs;
+  return uint32_t(due);
+}
 
 bool LightingPreview::Round(uint64_t nowMs) {
   bool changed = false;
@@ -213,7 +244,8 @@ bool LightingPreview::Round(uint64_t nowMs) {
       lastTickMs_ = nowMs;
     }
     // A round that comes late counts every tick it missed, so that a
-    // stepper may sleep until a step is due; the effect still steps once.
+    // stepper may sleep until a step is due; the effect steps once, or
+    // catches up.
     uint32_t elapsed = 0;
     if (tickEveryRound_) {
       lastTickMs_ = nowMs;
@@ -231,9 +263,8 @@ bool LightingPreview::Round(uint64_t nowMs) {
       SequenceRound(nowMs, elapsed);
       ticks_ = 0;
       drawn_ = true;
-    } else if (ticks_ >= SpeedTicksOf(settings_.speed)) {
-      RunEffect(effect, nowMs);
-      ticks_ = 0;
+    } else if (const uint32_t steps = TakeSteps(ticks_, SpeedTicksOf(settings_.speed)); steps > 0) {
+      for (uint32_t i = 0; i < steps; ++i) RunEffect(effect, nowMs);
       drawn_ = true;
     }
     {
@@ -287,8 +318,14 @@ std::optional<uint64_t> LightingPreview::NextRoundDue(uint64_t nowMs) const {
     case PreviewEffect::CustomSequence: SequenceDue(nowMs, due); break;
     default: due = AfterTicks(ticks_, stepTicks); break;
   }
-  std::lock_guard records(effectLock_);
-  ZoneEffectsDue(due);
+  {
+    std::lock_guard records(effectLock_);
+    ZoneEffectsDue(due);
+  }
+  // Steps between two rounds a frame apart are caught up by the second.
+  if (due && *due > nowMs && CatchingUp() && EffectOfMode(settings_.mode) != PreviewEffect::CustomSequence) {
+    due = std::max(*due, nowMs + catchUpFrameMs_);
+  }
   return due;
 }
 

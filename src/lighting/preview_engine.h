@@ -81,6 +81,10 @@ PreviewSettings SettingsOf(const profiles::LIGHT_INFO& info);
 // The clock moves the effects on in ticks of this many milliseconds.
 inline constexpr uint64_t kTickMs = 2;
 
+// The most steps a catching-up round runs; a longer gap (a suspended
+// machine) starts the effect's pace afresh.
+inline constexpr uint32_t kMaxCatchUpSteps = 64;
+
 // Positions of the ripple's seed ring, and how many of them light a level.
 inline constexpr size_t kRippleRingSize = 23;
 inline constexpr size_t kRippleSeededPositions = 9;
@@ -138,11 +142,19 @@ class LightingPreview {
   // Counted every round, a tick is taken as a millisecond when the next
   // round is due.
   void SetTickEveryRound(bool everyRound);
+  // Rounds may come a frame apart (`frameMs`; 0, the default: whenever a
+  // step is due): NextRoundDue then asks for none sooner than a frame on,
+  // and a late round runs every step and every flash it missed (at most
+  // kMaxCatchUpSteps), not one, so that the colours at each round are those
+  // of a round on every tick. For a stepper that only paints. Without a
+  // clock (ticks counted every round), or while the custom sequence plays,
+  // rounds stay at each step.
+  void SetCatchUp(uint64_t frameMs);
   // One round of the preview thread: counts the ticks of kTickMs the clock
-  // has moved since the last one, steps the effect (once at most) when the
-  // ticks reach its speed (the custom sequence every round), then applies the
-  // per-zone effects and publishes the zone colours. True when a published
-  // colour changed.
+  // has moved since the last one, steps the effect (once, or every step due
+  // when catching up) when the ticks reach its speed (the custom sequence
+  // every round), then applies the per-zone effects and publishes the zone
+  // colours. True when a published colour changed.
   bool Round(uint64_t nowMs);
   // Runs the effect's step once regardless of the ticks, then the per-zone
   // effects, and publishes.
@@ -205,6 +217,13 @@ class LightingPreview {
   bool AnyReactiveLevel() const;
   uint64_t AfterTicks(uint32_t counted, uint32_t needed) const;
   uint64_t TickMs() const;  // the length of a tick when the next round is due
+  // How many steps `ticks` counted towards steps of `stepTicks` make, taking
+  // them from `ticks`: one at most unless catching up.
+  uint32_t TakeSteps(uint32_t& ticks, uint32_t stepTicks) const;
+  // How many flash periods of `periodMs` have passed since `lastToggleMs`,
+  // moving it on by them (catching up) or to `nowMs` (a single toggle).
+  uint32_t TakeToggles(uint64_t nowMs, uint64_t& lastToggleMs, uint64_t periodMs) const;
+  bool CatchingUp() const { return catchUpFrameMs_ != 0 && !tickEveryRound_; }
   void SequenceDue(uint64_t nowMs, std::optional<uint64_t>& due) const;
   // The effect lock held as well.
   void SetZoneRecordsLocked(std::span<const profiles::LIGHT_INFO> records);
@@ -223,6 +242,7 @@ class LightingPreview {
   uint64_t lastToggleMs_ = 0;
   bool ticking_ = false;
   bool tickEveryRound_ = false;
+  uint64_t catchUpFrameMs_ = 0;
   uint32_t padSteps_ = 0;  // the pad's ripples seed on every second step
   uint64_t lastTickMs_ = 0;
   uint32_t ticks_ = 0;

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QProcess>
 #include <algorithm>
+#include <chrono>
+#include <numeric>
 #include <filesystem>
 
 #include "lighting/lighting_tables.h"
@@ -359,6 +361,88 @@ TEST_F(MouseLighting, ADownloadedEffectPlaysTheStepsOfTheEffectOffered) {
 
   SelectMode(12);
   ExpectAllZones({0, 0, 255, 255});
+}
+
+// Counts the paint events of the page's zone buttons.
+class ZonePaints : public QObject {
+ public:
+  explicit ZonePaints(devices::CTessarinUSBDevice& device) : counts_(kZones, 0) {
+    for (int z = 0; z < kZones; ++z) {
+      buttons_.push_back(device.ZoneButton(z));
+      buttons_.back()->installEventFilter(this);
+    }
+  }
+  ~ZonePaints() override {
+    for (QWidget* button : buttons_) button->removeEventFilter(this);
+  }
+  int Of(int zone) const { return counts_[size_t(zone)]; }
+  int Total() const { return std::accumulate(counts_.begin(), counts_.end(), 0); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      const auto found = std::find(buttons_.begin(), buttons_.end(), watched);
+      if (found != buttons_.end()) ++counts_[size_t(found - buttons_.begin())];
+    }
+    return false;
+  }
+
+ private:
+  std::vector<QWidget*> buttons_;
+  std::vector<int> counts_;
+};
+
+// The page as a user sees it: painted on a screen (offscreen), not only
+// kept in its controls.
+class PaintedMouseLighting : public MouseLighting {
+ protected:
+  void SetUp() override {
+    MouseLighting::SetUp();
+    window->hide();
+    window->setAttribute(Qt::WA_DontShowOnScreen, false);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+};
+
+TEST_F(PaintedMouseLighting, AStillEffectIsPaintedOnceThenNothingWakes) {
+  Connect();
+  ASSERT_TRUE(device->LightingThreadRunning());
+  SelectMode(0);  // steady, the mouse's red
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Painted() == std::vector<ZoneColour>(kZones, {255, 0, 0, 255}); }, 5000));
+  // The preview asks for no round until something is handed in.
+  EXPECT_EQ(device->Preview().NextRoundDue(lighting::SteadyMilliseconds()), std::nullopt);
+
+  ZonePaints paints(*device);
+  const uint64_t rounds = device->LightingThread().Rounds();
+  // Long enough for the slowest effect to step a dozen times.
+  QTest::qWait(250);
+  EXPECT_EQ(device->LightingThread().Rounds(), rounds);
+  EXPECT_EQ(paints.Total(), 0);
+}
+
+TEST_F(PaintedMouseLighting, OnlyZonesWhoseColourChangesAreRepaintedAtMostOnceAFrame) {
+  Connect();
+  // Fast breathing (a step every 2 ms) with zone 0 held steady by its record.
+  std::vector<profiles::LIGHT_INFO> records(kZones);
+  records[0].present = 1;
+  records[0].mode = 1;  // steady
+  records[0].brightness = 4;
+  records[0].blue = 255;
+  device->Preview().SetZoneRecords(records);
+  device->SetLightingEffect(1, 4, 4, 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return device->ZoneButton(0)->Preview().colour == qRgb(0, 0, 255); }, 5000));
+
+  ZonePaints paints(*device);
+  const uint64_t rounds = device->LightingThread().Rounds();
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return paints.Of(1) >= 10; }, 5000)) << "the breathing zones are repainted";
+  const double frames = double(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count()) / 20.0;
+  EXPECT_EQ(paints.Of(0), 0) << "the steady zone";
+  // 10 steps a frame; rounds and repaints come once a frame (one more for
+  // the frame under way at each end).
+  EXPECT_LE(paints.Of(1), frames + 2);
+  EXPECT_LE(double(device->LightingThread().Rounds() - rounds), frames + 2);
 }
 
 // The render tool sets the page up as the program does: its zone buttons

@@ -110,34 +110,71 @@ std::vector<DueCase> DueCases() {
   };
 }
 
-TEST(NextRoundDueTest, SleepingUntilDueShowsWhatEveryTickShows) {
+// Runs `c` to kEnd in a preview whose rounds come when NextRoundDue asks
+// and in one with a round on every tick, comparing their colours: at every
+// tick, or with rounds a frame of `frameMs` apart (catching up), at every
+// round of the sleeper. The gaps between its rounds go to `gaps`.
+void SleepAndCompare(const DueCase& c, uint64_t frameMs, std::vector<uint64_t>& gaps) {
   constexpr uint64_t kEnd = 3000;
+  LightingPreview everyTick(kMouseZoneCount, kMouseModeEffects, 7);
+  LightingPreview sleeper(kMouseZoneCount, kMouseModeEffects, 7);
+  sleeper.SetCatchUp(frameMs);
+  for (LightingPreview* p : {&everyTick, &sleeper}) {
+    p->Apply(c.info, c.records, c.sequence);
+    p->ResetTicks(0);
+    if (c.trigger) p->TriggerReactive();
+  }
+  uint64_t now = 0;
+  uint64_t tick = 0;  // everyTick's next round
+  std::optional<uint64_t> due = 0;
+  while (due && *due <= kEnd) {
+    if (now != 0) gaps.push_back(*due - now);
+    now = std::max(now, *due);
+    sleeper.Round(now);
+    due = sleeper.NextRoundDue(now);
+    ASSERT_TRUE(!due || *due > now) << "due again at once at " << now;
+    if (frameMs != 0) {
+      for (; tick <= now; tick += kTickMs) everyTick.Round(tick);
+      ASSERT_EQ(everyTick.ZoneColours(), sleeper.ZoneColours()) << "at " << now << " ms";
+      continue;
+    }
+    // Every tick until the sleeper's next round: the colours must stay.
+    const uint64_t until = std::min(due.value_or(kEnd), kEnd + 1);
+    for (uint64_t t = now == 0 ? 0 : now; t < until; t += kTickMs) {
+      everyTick.Round(t);
+      ASSERT_EQ(everyTick.ZoneColours(), sleeper.ZoneColours()) << "at " << t << " ms";
+    }
+  }
+  EXPECT_LT(gaps.size(), size_t(kEnd / kTickMs));
+}
+
+TEST(NextRoundDueTest, SleepingUntilDueShowsWhatEveryTickShows) {
   for (const DueCase& c : DueCases()) {
     SCOPED_TRACE(c.name);
-    LightingPreview everyTick(kMouseZoneCount, kMouseModeEffects, 7);
-    LightingPreview sleeper(kMouseZoneCount, kMouseModeEffects, 7);
-    for (LightingPreview* p : {&everyTick, &sleeper}) {
-      p->Apply(c.info, c.records, c.sequence);
-      p->ResetTicks(0);
-      if (c.trigger) p->TriggerReactive();
-    }
-    uint64_t now = 0;
-    int sleeperRounds = 0;
-    std::optional<uint64_t> due = 0;
-    while (due && *due <= kEnd) {
-      now = std::max(now, *due);
-      sleeper.Round(now);
-      ++sleeperRounds;
-      due = sleeper.NextRoundDue(now);
-      ASSERT_TRUE(!due || *due > now) << "due again at once at " << now;
-      // Every tick until the sleeper's next round: the colours must stay.
-      const uint64_t until = std::min(due.value_or(kEnd), kEnd + 1);
-      for (uint64_t t = now == 0 ? 0 : now; t < until; t += kTickMs) {
-        everyTick.Round(t);
-        ASSERT_EQ(everyTick.ZoneColours(), sleeper.ZoneColours()) << "at " << t << " ms";
-      }
-    }
-    EXPECT_LT(sleeperRounds, int(kEnd / kTickMs));
+    std::vector<uint64_t> gaps;
+    SleepAndCompare(c, 0, gaps);
+  }
+}
+
+TEST(NextRoundDueTest, RoundsAFrameApartCatchUpWithEveryTick) {
+  constexpr uint64_t kFrameMs = 20;
+  std::vector<DueCase> cases = DueCases();
+  // Faster than a frame: five steps of 2 ms between two rounds.
+  cases.push_back({"fast spectrum", Info({.mode = 3, .speed = 4, .direction = 1}), {}, {}});
+  cases.push_back({"fast ripple", Info({.mode = 4, .speed = 4}), {}, {}});
+  std::vector<LIGHT_INFO> zones(kMouseZoneCount);
+  zones[1] = ZoneRecord(0, kRed, 4, 4);    // breathing, a step every 2 ms
+  zones[3] = ZoneRecord(2, kGreen, 4, 0);  // flashing
+  zones[5] = ZoneRecord(3, kBlue, 4, 4);   // spectrum
+  cases.push_back({"fast zones over breathing", Info({.mode = 1, .speed = 4, .multiColour = 1}), zones, {}});
+  for (const DueCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint64_t> gaps;
+    SleepAndCompare(c, kFrameMs, gaps);
+    // The custom sequence keeps to its steps; every other effect wakes a
+    // frame apart at most once a frame.
+    if (c.info.mode == 7) continue;
+    for (uint64_t gap : gaps) ASSERT_GE(gap, kFrameMs);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "protocol/command_codes.h"
 #include "sim/fault_option.h"
+#include "sim/mouse_memory.h"
 #include "sim/sim_mouse.h"
 
 namespace zintor::sim {
@@ -36,10 +37,29 @@ TEST(SimOptions, AllOptionsTogether) {
   EXPECT_EQ(receiver->Config().macroUnits, 4);
 }
 
+// A mouse made with a still effect, for a run whose page must not animate:
+// the program takes the lighting from the record it reads.
+TEST(SimOptions, LightSetsTheModeOfEveryFactoryRecord) {
+  std::string error;
+  auto mouse = std::dynamic_pointer_cast<SimMouse>(Create("mouse:light=0", &error));
+  ASSERT_TRUE(mouse) << error;
+  auto factory = std::dynamic_pointer_cast<SimMouse>(Create("mouse", &error));
+  ASSERT_TRUE(factory) << error;
+  const std::vector<uint8_t> settings = mouse->MemorySnapshot().settings;
+  const std::vector<uint8_t> factorySettings = factory->MemorySnapshot().settings;
+  for (size_t profile = 0; profile < kProfileCount; ++profile) {
+    const size_t mode = profile * kProfileStride + 1;
+    EXPECT_EQ(settings[mode], 0) << "profile " << profile;
+    EXPECT_EQ(factorySettings[mode], 1) << "profile " << profile;
+  }
+}
+
 TEST(SimOptions, RefusedWithAReason) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"mouse:colour=red", "unknown option 'colour'"},
       {"mouse:battery=101", "battery=101"},
+      {"mouse:light=256", "light=256"},
+      {"mouse-pad:light=0", "unknown option 'light'"},
       {"mouse:keys=0", "keys=0"},
       {"mouse:keys=171", "keys=171"},
       {"mouse:step=0", "step=0"},

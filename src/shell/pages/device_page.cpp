@@ -61,6 +61,8 @@ CTessarinUSBDevice::~CTessarinUSBDevice() { StopLightingThread(); }
 
 void CTessarinUSBDevice::MakePreview(size_t zoneCount) {
   preview_ = std::make_unique<lighting::LightingPreview>(zoneCount, previewModes_);
+  // The page paints once a frame at most: the thread need not wake more often.
+  preview_->SetCatchUp(uint64_t(kFrameInterval.count()));
   // Both hooks only signal: the thread and the event loop do the work.
   preview_->SetHooks([this] { lightingThread_.Wake(); }, [wake = repaintWake_.get()] { wake->Post(); });
 }

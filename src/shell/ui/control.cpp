@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QCache>
 #include <QPainterPath>
@@ -14,6 +15,12 @@
 #include "shell/ui/window.h"
 
 namespace zintor::ui {
+namespace {
+
+// A paint region of more rectangles than this is painted as one.
+constexpr int kMostRectanglesPaintedApart = 32;
+
+}  // namespace
 
 Control::Control(QWidget* parent) : QWidget(parent) {
   if (auto* control = dynamic_cast<Control*>(parent)) context_ = control->Context();
@@ -258,14 +265,31 @@ void Control::RequestParentRelayout() {
   if (auto* parent = dynamic_cast<Control*>(parentWidget())) parent->Relayout();
 }
 
-void Control::paintEvent(QPaintEvent*) {
+void Control::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  PaintBackground(painter);
-  PaintStatusImage(painter);
-  PaintText(painter);
-  PaintBorder(painter);
+  auto paint = [this, &painter] {
+    PaintBackground(painter);
+    PaintStatusImage(painter);
+    PaintText(painter);
+    PaintBorder(painter);
+  };
+  // Through a region of several rectangles (the zones of a device picture
+  // that changed colour) the painter fills span by span and hands long runs
+  // of spans to Qt's thread pool, waking it at every frame; through one
+  // rectangle at a time it draws directly, on this thread.
+  const QRegion& region = event->region();
+  if (region.rectCount() <= 1 || region.rectCount() > kMostRectanglesPaintedApart) {
+    paint();
+    return;
+  }
+  for (const QRect& part : region) {
+    painter.save();
+    painter.setClipRect(part);
+    paint();
+    painter.restore();
+  }
 }
 
 void Control::changeEvent(QEvent* event) {
