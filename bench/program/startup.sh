@@ -2,8 +2,9 @@
 # Measures the tray program on the simulated mouse, drawing on an X server
 # as a user's desktop does (a private Xvfb through xvfb-run; without it,
 # offscreen, which paints differently, and says so):
-#   1. start-up to the first device page with the mouse's values (from the
-#      launch, and as the program counts it from its own start);
+#   1. start-up to the first device page painted with the profile's values
+#      (from the launch, and as the program counts it from its own start),
+#      and to the mouse's own values read from it;
 #   2. resident memory once started;
 #   3. CPU and wake-ups (context switches of all its threads) per second
 #      with the window shown and the mouse's effect animating, with the
@@ -55,8 +56,8 @@ wait_for_page() {
     if grep -q "first device page shown" "$work/out" 2>/dev/null; then
       local seen_ms inside
       seen_ms=$(now_ms)
-      inside=$(sed -n 's/.*shown after \([0-9]*\) ms.*/\1/p' "$work/out")
-      echo "start-up to the first device page with the mouse's values: $((seen_ms - started_ms)) ms from launch (${inside} ms inside the program)"
+      inside=$(sed -n 's/.*first device page shown after \([0-9]*\) ms.*/\1/p' "$work/out")
+      echo "start-up to the first device page painted with the profile's values: $((seen_ms - started_ms)) ms from launch (${inside} ms inside the program)"
       return 0
     fi
     kill -0 "$pid" 2>/dev/null || { echo "zintor ended early:" >&2; cat "$work/err" >&2; exit 1; }
@@ -108,10 +109,16 @@ stop() {
   sed -n 's/^zintor: \(longest event-loop turn .*\)/\1/p' "$work/out"
 }
 
+# When the mouse's own values replaced the profile's on the page.
+device_values() {
+  sed -n "s/^zintor: \(the device's own values shown after [0-9]* ms\)/\1/p" "$work/out"
+}
+
 echo "== window shown, the mouse's effect animating"
 launch
 wait_for_page
 sleep 2
+device_values
 echo "resident memory after start-up: $(awk '/VmRSS/ { print $2, $3 }' "/proc/$pid/status")"
 sample "window shown, animating"
 stop

@@ -77,6 +77,30 @@ TEST_F(UiTest, MissingLayoutAndMissingNestedFileAreReported) {
   EXPECT_EQ(loaded.diagnostics[0].ToString(), "bad.xml:2: error: cannot read the nested layout \"XML/gone.xml\"");
 }
 
+// Images are checked by their header when a layout is read (and decoded
+// only when drawn): a file that is no image, or no regular file, is
+// reported without being read to the end, and a real one is not.
+TEST_F(UiTest, ImagesThatCannotBeReadAreReportedAndAFifoDoesNotHang) {
+  Write("text.png", "no picture here");
+  ASSERT_EQ(mkfifo(dir_.filePath("fifo.png").toLocal8Bit().constData(), 0600), 0);
+  QImage real(4, 4, QImage::Format_ARGB32);
+  real.fill(Qt::red);
+  ASSERT_TRUE(real.save(dir_.filePath("real.png")));
+  Write("bad.xml",
+        "<VerticalLayout>\n<Button normalimage=\"text.png\"/>\n<Button hotimage=\"fifo.png\"/>\n"
+        "<Button pushedimage=\"real.png\"/>\n</VerticalLayout>");
+  const LoadedLayout loaded = LoadLayout(context_, "bad.xml");
+  ASSERT_NE(loaded.root, nullptr);
+  QStringList shown;
+  for (const Diagnostic& d : loaded.diagnostics) shown << d.ToString();
+  EXPECT_EQ(shown, QStringList({"bad.xml:2: error: image \"text.png\" of attribute \"normalimage\" cannot be loaded",
+                                "bad.xml:3: error: image \"fifo.png\" of attribute \"hotimage\" cannot be loaded"}));
+  // The real one is decoded when asked for.
+  const QImage* image = context_.Image("real.png");
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->pixel(1, 1), QColor(Qt::red).rgba());
+}
+
 TEST_F(UiTest, ATextTableThatIsNoCompiledTableIsRefusedAndTheOneInForceStays) {
   Diagnostics diagnostics;
   ASSERT_TRUE(context_.LoadLanguage(":/lang/zintor_de.qm", diagnostics));

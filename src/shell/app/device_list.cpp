@@ -15,9 +15,11 @@
 #include "shell/pages/mouse_pad_device_page.h"
 #include "hid/supported_interfaces.h"
 #include "lighting/lighting_kind.h"
+#include "platform/memory_use.h"
 #include "platform/trace.h"
 #include "shell/app/autostart_check.h"
 #include "shell/app/device_power_ui.h"
+#include "shell/app/first_paint_watch.h"
 #include "shell/app/main_window.h"
 #include "shell/panels/light_control_ui.h"
 #include "shell/ui/button.h"
@@ -210,6 +212,21 @@ void CMainWnd::AddPage(const PagePlan& plan, std::unique_ptr<devices::CTessarinU
   plan.item->SetDevice(page);
   // A page built later shows the function page the window shows.
   page->SetFunctionPage(page_);
+  WatchFirstPaint(page);
+}
+
+void CMainWnd::WatchFirstPaint(devices::CTessarinUSBDevice* page) {
+  if (firstPaintWatched_ || !options_.firstPageShown) return;
+  firstPaintWatched_ = true;
+  // A paint of the page while its item is the selected one in a shown
+  // window: what the user sees first, with the profile's values.
+  new FirstPaintWatch(
+      page,
+      [this, page] {
+        const CDeviceOptionUI* item = ItemOf(page);
+        return isVisible() && item != nullptr && item->IsShown() && item->IsSelected();
+      },
+      [this] { NoteFirstPageShown(); });
 }
 
 bool CMainWnd::BuildPageOnFirstBinding(const hid::DEVICE_IDENTITY& owner) {
@@ -524,7 +541,21 @@ void CMainWnd::ItemLinkChanged(int itemIndex, int online) {
 void CMainWnd::NoteDeviceRead(int itemIndex) {
   const CDeviceOptionUI* item = ItemAt(itemIndex);
   if (item && item->Device()) HoldPreviewIfHidden(item->Device());
-  if (firstPageNoted_ || item == nullptr || !item->IsShown() || !item->IsSelected()) return;
+  if (deviceValuesNoted_ || item == nullptr || !item->IsShown() || !item->IsSelected()) return;
+  deviceValuesNoted_ = true;
+  // Start-up is over: its layouts, documents and tables are parsed and their
+  // temporaries freed.
+  QTimer::singleShot(0, this, [] { platform::ReturnFreedMemory(); });
+  const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                            options_.startedAt);
+  trace::Printf("main window: the device's values shown %lld ms after start", static_cast<long long>(since.count()));
+  if (options_.deviceValuesShown) options_.deviceValuesShown(since);
+  // Nothing is painted in the tray: the page is there once the device is read.
+  if (!isVisible()) NoteFirstPageShown();
+}
+
+void CMainWnd::NoteFirstPageShown() {
+  if (firstPageNoted_) return;
   firstPageNoted_ = true;
   const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                             options_.startedAt);

@@ -58,8 +58,12 @@ struct MainWindowOptions {
   std::chrono::milliseconds scanPeriod{100};
   bool watchSleep = true;  // logind's sleep announcements on the system bus
   bool trayIcon = true;    // a tray icon, where the desktop has a tray
-  // Told once, when the first device page is shown with its settings read.
+  // Told once, when the first device page has been painted with the
+  // profile's values (in the tray, where nothing is painted: when the
+  // device's own values are in).
   std::function<void(std::chrono::milliseconds sinceStart)> firstPageShown;
+  // Told once, when the first device page shows the device's own values.
+  std::function<void(std::chrono::milliseconds sinceStart)> deviceValuesShown;
   // Start in the tray: bindings do not bring the window up until it has
   // been opened once (from the tray or by starting the program again).
   bool stayInTray = false;
@@ -322,6 +326,8 @@ class CMainWnd : public ui::Window, public ItemHost, public settings::ReceiverIm
   void NumberShownNames();
   void UpdateConnectionParts();
   void NoteDeviceRead(int itemIndex) override;
+  void NoteFirstPageShown();
+  void WatchFirstPaint(devices::CTessarinUSBDevice* page);
 
   devices::CTessarinUSBDevice* DeviceOfIdentity(Family family, const hid::DEVICE_IDENTITY& identity) const;
   CDeviceOptionUI* ItemAt(int index) const;
@@ -355,6 +361,8 @@ class CMainWnd : public ui::Window, public ItemHost, public settings::ReceiverIm
   bool awake_ = true;
   bool stayInTray_ = false;
   bool firstPageNoted_ = false;
+  bool deviceValuesNoted_ = false;
+  bool firstPaintWatched_ = false;
   settings::LanguageList languages_;
   std::unique_ptr<settings::ConfigStore> config_;
   int currentLanguage_ = -1;

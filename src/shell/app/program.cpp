@@ -18,6 +18,7 @@
 #include "platform/atomic_file.h"
 #include "platform/autostart.h"
 #include "platform/folders.h"
+#include "platform/memory_use.h"
 #include "platform/trace.h"
 #include "shell/app/control_registry.h"
 #include "shell/app/main_window.h"
@@ -79,6 +80,7 @@ void AskRunningInstance(QDBusConnection session) {
 
 int RunProgram(int argc, char** argv) {
   const auto startedAt = std::chrono::steady_clock::now();
+  platform::LimitAllocationArenas();
   const ParsedOptions parsed = ParseProgramOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.options) {
     std::fprintf(stderr, "zintor: %s\n%s", parsed.error.c_str(), ProgramUsage());
@@ -208,6 +210,10 @@ int RunProgram(int argc, char** argv) {
     if (options.reportStartup) {
       windowOptions.firstPageShown = [](std::chrono::milliseconds since) {
         std::printf("zintor: first device page shown after %lld ms\n", static_cast<long long>(since.count()));
+        std::fflush(stdout);
+      };
+      windowOptions.deviceValuesShown = [](std::chrono::milliseconds since) {
+        std::printf("zintor: the device's own values shown after %lld ms\n", static_cast<long long>(since.count()));
         std::fflush(stdout);
       };
     }

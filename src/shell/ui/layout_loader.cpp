@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QXmlStreamReader>
 #include <algorithm>
 
@@ -20,7 +21,14 @@ class ElementReporter : public AttributeReporter {
       : context_(context), diagnostics_(diagnostics), file_(std::move(file)), line_(line) {}
   void Error(const QString& message) override { Add(Diagnostic::Severity::Error, message); }
   void Warning(const QString& message) override { Add(Diagnostic::Severity::Warning, message); }
-  bool ImageExists(const QString& file) override { return context_.Image(file) != nullptr; }
+  // By the file's header only: a layout names many images that a start-up
+  // never draws, and each is decoded when first drawn.
+  bool ImageExists(const QString& file) override {
+    if (file.isEmpty()) return false;
+    const QString path = context_.ResolvePath(file);
+    // Only a regular file: a FIFO or device would block the reader.
+    return QFileInfo(path).isFile() && QImageReader(path).canRead();
+  }
 
  private:
   void Add(Diagnostic::Severity severity, const QString& message) {
