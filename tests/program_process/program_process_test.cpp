@@ -181,6 +181,11 @@ TEST_F(Program, WithoutASessionBusASecondInstanceReachesTheFirstThroughItsSocket
   EXPECT_TRUE(first.WaitForOutput("instance socket: MSG_INSTANCE", 10s, true)) << first.Output(true);
   first.Signal(SIGTERM);
   EXPECT_EQ(first.Wait(30s), 0);
+  // The start-up report: the page painted, the mouse's own values in, and
+  // at the end what the longest turn of the event loop began with.
+  const std::string report = first.Output();
+  EXPECT_NE(report.find("the device's own values shown after"), std::string::npos) << report;
+  EXPECT_NE(report.find(", it began with "), std::string::npos) << report;
 }
 
 TEST_F(Program, AnInstanceThatCannotBeReachedIsSaidPlainly) {

@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <chrono>
+#include <string>
 
 namespace zintor::app {
 
@@ -22,17 +23,23 @@ class EventLoopTurns : public QObject {
   std::chrono::milliseconds Longest() const { return longest_; }
   // Turns measured so far: a measure that never saw one says nothing.
   long long Turns() const { return turns_; }
+  // What the longest turn began with ("Timer to zintor::app::CMainWnd"),
+  // so that a long turn can be traced to its cause; empty when unknown.
+  const std::string& LongestBeganWith() const { return longestBeganWith_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Awake();
+  void Awake(const QObject* receiver = nullptr, const QEvent* event = nullptr);
   void AboutToBlock();
 
   std::chrono::steady_clock::time_point awake_{};
   bool inTurn_ = false;
+  const char* beganWithClass_ = nullptr;  // class names are static strings
+  int beganWithEvent_ = 0;
   std::chrono::milliseconds longest_{0};
+  std::string longestBeganWith_;
   long long turns_ = 0;
 };
 

@@ -261,8 +261,10 @@ int RunProgram(int argc, char** argv) {
     }
     QApplication::exec();
     if (turns) {
-      std::printf("zintor: longest event-loop turn %lld ms (of %lld turns)\n",
-                  static_cast<long long>(turns->Longest().count()), turns->Turns());
+      const std::string& cause = turns->LongestBeganWith();
+      std::printf("zintor: longest event-loop turn %lld ms (of %lld turns)%s%s\n",
+                  static_cast<long long>(turns->Longest().count()), turns->Turns(),
+                  cause.empty() ? "" : ", it began with ", cause.c_str());
       std::fflush(stdout);
     }
 
