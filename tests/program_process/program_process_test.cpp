@@ -131,7 +131,9 @@ TEST_F(Program, WithoutItsDataFolderItNamesTheFoldersTriedAndTheVariable) {
 
 TEST_F(Program, AScreenshotShowsTheMainWindowWithTheSimulatedMouseSelected) {
   const std::string picture = dir / "main.png";
-  Process zintor(Line({"--only-sim", "--sim", "mouse", "--screenshot", picture, "--after", "1500"}),
+  // The picture is taken after a fixed time: long enough for the mouse to
+  // bind on a loaded machine too.
+  Process zintor(Line({"--only-sim", "--sim", "mouse", "--screenshot", picture, "--after", "4000"}),
                  Environment(false), dir, "zintor");
   ASSERT_EQ(zintor.Wait(60s), 0) << zintor.Output(true);
   int argc = 1;
