@@ -181,12 +181,12 @@ TEST_F(Program, WithoutASessionBusASecondInstanceReachesTheFirstThroughItsSocket
   EXPECT_EQ(second.Wait(30s), 0) << second.Output() << second.Output(true);
   EXPECT_NE(second.Output().find("its window comes to the front"), std::string::npos) << second.Output();
   EXPECT_TRUE(first.WaitForOutput("instance socket: MSG_INSTANCE", 10s, true)) << first.Output(true);
+  // The start-up report: the page painted (above), the mouse's own values
+  // in, and at the end what the longest turn of the event loop began with.
+  EXPECT_TRUE(first.WaitForOutput("the device's own values shown after", 60s)) << first.Output();
   first.Signal(SIGTERM);
   EXPECT_EQ(first.Wait(30s), 0);
-  // The start-up report: the page painted, the mouse's own values in, and
-  // at the end what the longest turn of the event loop began with.
   const std::string report = first.Output();
-  EXPECT_NE(report.find("the device's own values shown after"), std::string::npos) << report;
   EXPECT_NE(report.find(", it began with "), std::string::npos) << report;
 }
 
