@@ -95,6 +95,8 @@ TEST_F(UiTest, ImagesThatCannotBeReadAreReportedAndAFifoDoesNotHang) {
   for (const Diagnostic& d : loaded.diagnostics) shown << d.ToString();
   EXPECT_EQ(shown, QStringList({"bad.xml:2: error: image \"text.png\" of attribute \"normalimage\" cannot be loaded",
                                 "bad.xml:3: error: image \"fifo.png\" of attribute \"hotimage\" cannot be loaded"}));
+  // Drawn from elsewhere than a layout (a menu), the FIFO is no image either.
+  EXPECT_EQ(context_.Image("fifo.png"), nullptr);
   // The real one is decoded when asked for.
   const QImage* image = context_.Image("real.png");
   ASSERT_NE(image, nullptr);

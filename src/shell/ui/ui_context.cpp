@@ -50,9 +50,11 @@ const QImage* UiContext::Image(const QString& file) {
   const QString path = ResolvePath(file);
   auto it = images_.find(path);
   if (it == images_.end()) {
-    // Kept in the format the painter draws with, so that no paint converts
-    // it again (Qt converts a large image on several threads, every time).
-    QImage loaded(path);
+    // Only a regular file: a FIFO or device named as an image would block
+    // the reader. Kept in the format the painter draws with, so that no
+    // paint converts it again (Qt converts a large image on several
+    // threads, every time).
+    QImage loaded = QFileInfo(path).isFile() ? QImage(path) : QImage();
     if (!loaded.isNull() && loaded.format() != QImage::Format_ARGB32_Premultiplied) {
       loaded.convertTo(QImage::Format_ARGB32_Premultiplied);
     }
