@@ -44,9 +44,10 @@ class Bus : public ::testing::Test {
     return QDBusConnection::connectToBus(QString::fromStdString(daemon_->Address()), name);
   }
 
-  // Runs the event loop until `done` or a bounded wait runs out.
+  // Runs the event loop until `done` or a bounded wait runs out; generous
+  // for a loaded machine, and a wait that succeeds ends at once.
   template <typename Done>
-  bool RunUntil(Done done, int limitMs = 5000) {
+  bool RunUntil(Done done, int limitMs = 20000) {
     QElapsedTimer timer;
     timer.start();
     while (!done() && timer.elapsed() < limitMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

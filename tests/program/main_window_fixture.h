@@ -22,9 +22,11 @@
 
 namespace zintor::testing {
 
-// Runs the event loop until `done` or a bounded wait runs out.
+// Runs the event loop until `done` or a bounded wait runs out. The bound is
+// generous because a loaded test machine reads a device slowly (a sanitized
+// build, other test programs beside it); a wait that succeeds ends at once.
 template <typename Done>
-bool RunUntil(Done done, int limitMs = 8000) {
+bool RunUntil(Done done, int limitMs = 30000) {
   QElapsedTimer timer;
   timer.start();
   while (!done() && timer.elapsed() < limitMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

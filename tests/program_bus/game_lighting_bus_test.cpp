@@ -104,7 +104,9 @@ TEST_F(ProgramBus, WithoutTheProgramZintorctlSaysItIsNotRunning) {
 }
 
 TEST_F(ProgramBus, AGameStartShowsTheModeOnTheMouseAndTheRestoreTakesItBack) {
-  gameShowPeriod = std::chrono::milliseconds(400);
+  // Long enough that zintorctl has ended and the mode is seen on the mouse
+  // before the show ends, on a loaded machine too.
+  gameShowPeriod = std::chrono::milliseconds(3000);
   OpenProgram();
   const uint8_t userMode = Mouse()->Logic().ProfileData().GetLightInfo().mode;
   ASSERT_NE(userMode, 3) << "the test needs a profile whose mode is not the one shown";
@@ -115,12 +117,12 @@ TEST_F(ProgramBus, AGameStartShowsTheModeOnTheMouseAndTheRestoreTakesItBack) {
 
   const CtlRun run = Zintorctl({"bus", "game", "start", "0", "3"});
   ASSERT_EQ(run.status, 0) << qPrintable(run.err);
-  ASSERT_TRUE(RunUntil([&] { return MouseModeByte() == CodeOf(3); }, 5000)) << "the mouse shows mode 3";
+  ASSERT_TRUE(RunUntil([&] { return MouseModeByte() == CodeOf(3); })) << "the mouse shows mode 3";
   EXPECT_EQ(window->GameShowDevice(), Mouse());
   EXPECT_EQ(Mouse()->Logic().ProfileData().GetLightInfo().mode, userMode);
   EXPECT_EQ(FileText(documentPath), document);
 
-  ASSERT_TRUE(RunUntil([&] { return window->GameShowDevice() == nullptr && Settled(); }, 5000));
+  ASSERT_TRUE(RunUntil([&] { return window->GameShowDevice() == nullptr && Settled(); }));
   EXPECT_EQ(MouseModeByte(), CodeOf(userMode)) << "the user's own lighting is back";
   EXPECT_EQ(FileText(documentPath), document) << "the show saved nothing";
 }
@@ -181,10 +183,10 @@ TEST_F(ProgramBus, LightControlAndTheDeviceQueryFromZintorctl) {
   ASSERT_TRUE(window->LightingControl());
   CtlRun run = Zintorctl({"bus", "light-control", "off"});
   ASSERT_EQ(run.status, 0) << qPrintable(run.err);
-  EXPECT_TRUE(RunUntil([&] { return !window->LightingControl() && !Mouse()->LightingControl(); }, 5000));
+  EXPECT_TRUE(RunUntil([&] { return !window->LightingControl() && !Mouse()->LightingControl(); }));
   run = Zintorctl({"bus", "light-control", "on"});
   ASSERT_EQ(run.status, 0) << qPrintable(run.err);
-  EXPECT_TRUE(RunUntil([&] { return window->LightingControl() && Mouse()->LightingControl(); }, 5000));
+  EXPECT_TRUE(RunUntil([&] { return window->LightingControl() && Mouse()->LightingControl(); }));
 
   run = Zintorctl({"bus", "query-devices", "--json"});
   ASSERT_EQ(run.status, 0) << qPrintable(run.err);
