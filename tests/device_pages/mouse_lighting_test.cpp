@@ -435,12 +435,17 @@ TEST_F(PaintedMouseLighting, AStillEffectIsPaintedOnceThenNothingWakes) {
 
 TEST_F(PaintedMouseLighting, OnlyZonesWhoseColourChangesAreRepaintedAtMostOnceAFrame) {
   Connect();
-  // Fast breathing (a step every 2 ms) with zone 0 held steady by its record.
+  // Fast breathing (a step every 2 ms) on zone 1 alone: the others are held
+  // steady by their records.
   std::vector<profiles::LIGHT_INFO> records(kZones);
-  records[0].present = 1;
-  records[0].mode = 1;  // steady
-  records[0].brightness = 4;
-  records[0].blue = 255;
+  for (int zone = 0; zone < kZones; ++zone) {
+    if (zone == 1) continue;
+    profiles::LIGHT_INFO& record = records[size_t(zone)];
+    record.present = 1;
+    record.mode = 1;  // steady
+    record.brightness = 4;
+    record.blue = 255;
+  }
   device->Preview().SetZoneRecords(records);
   device->SetLightingEffect(1, 4, 4, 1);
   ASSERT_TRUE(QTest::qWaitFor([&] { return device->ZoneButton(0)->Preview().colour == qRgb(0, 0, 255); }, 5000));
@@ -448,12 +453,13 @@ TEST_F(PaintedMouseLighting, OnlyZonesWhoseColourChangesAreRepaintedAtMostOnceAF
   ZonePaints paints(*device);
   const uint64_t rounds = device->LightingThread().Rounds();
   const auto start = std::chrono::steady_clock::now();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return paints.Of(1) >= 10; }, 5000)) << "the breathing zones are repainted";
-  const double frames = double(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count()) / 20.0;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return paints.Of(1) >= 10; }, 5000)) << "the breathing zone is repainted";
+  const double frames = double(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count()) /
+                        double(devices::CTessarinUSBDevice::kFrameInterval.count());
   // A repaint of the whole window (the mouse's values arriving) may touch
   // the steady zone once; the effect never does.
   EXPECT_LE(paints.Of(0), 1) << "the steady zone";
-  // 10 steps a frame; rounds and repaints come once a frame (one more for
+  // 20 steps a frame; rounds and repaints come once a frame (one more for
   // the frame under way at each end).
   EXPECT_LE(paints.Of(1), frames + 2);
   EXPECT_LE(double(device->LightingThread().Rounds() - rounds), frames + 2);

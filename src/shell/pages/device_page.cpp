@@ -132,18 +132,20 @@ void CTessarinUSBDevice::InitPage() {
   }
 }
 
-void CTessarinUSBDevice::PaintZone(ui::CDeviceKeyButtonUI& button, const ZoneColour& c) {
+void CTessarinUSBDevice::PaintZone(ui::CDeviceKeyButtonUI& button, const ZoneColour& c, ZoneRepaint* batch) {
   const QRgb colour = qRgb(c.red, c.green, c.blue);
   const ui::CDeviceKeyButtonUI::LightPreview& shown = button.Preview();
   if (shown.on && shown.colour == colour && shown.strength == c.intensity) return;
-  button.SetPreview(true, colour, c.intensity);
+  button.SetPreview(true, colour, c.intensity, batch == nullptr);
+  if (batch) batch->Add(button);
 }
 
 void CTessarinUSBDevice::Refresh() {
   if (!lightingControl_) return;
   const std::vector<ZoneColour> colours = preview_->ZoneColours();
+  ZoneRepaint changed;
   for (size_t i = 0; i < zoneButtons_.size() && i < colours.size(); ++i) {
-    if (zoneButtons_[i]) PaintZone(*zoneButtons_[i], colours[i]);
+    if (zoneButtons_[i]) PaintZone(*zoneButtons_[i], colours[i], &changed);
   }
   lighting::ComputeZoneFrame(colours, zoneFrame_);
 }

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "shell/pages/power_display.h"
+#include "shell/pages/zone_repaint.h"
 #include "hid/device_identity.h"
 #include "hid/hid_backend.h"
 #include "keys/key_assignment.h"
@@ -270,6 +271,10 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   void PauseLighting() { lightingThread_.Pause(); }
   void ResumeLighting() { lightingThread_.Resume(); }
   const lighting::LightingPreviewThread& LightingThread() const { return lightingThread_; }
+  // A preview may step faster than a screen shows: its repaints are paced
+  // to one a frame at most, the last change always painted. Twenty-five
+  // frames a second show an effect smoothly at a fraction of the cost.
+  static constexpr std::chrono::milliseconds kFrameInterval{40};
   // True while the thread steps the preview: running, the device reachable
   // and not paused. Otherwise a change is shown by ShowStillLighting.
   bool PreviewAnimating() const;
@@ -286,8 +291,9 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   }
   PowerDisplay* Power() const { return powerDisplay_; }
   // Paints a zone's button (or a picture mirroring a zone) with its colour
-  // and intensity; an unchanged button is not repainted.
-  static void PaintZone(ui::CDeviceKeyButtonUI& button, const ZoneColour& colour);
+  // and intensity; an unchanged button is not repainted, and a changed one
+  // is repainted with the others of `batch` when one is given.
+  static void PaintZone(ui::CDeviceKeyButtonUI& button, const ZoneColour& colour, ZoneRepaint* batch = nullptr);
   // The modes a page offers for `lightingIndex`: the built-in modes of the
   // default lighting list, then the effects downloaded into the device's
   // lighting file (LightingSettingsPath).
@@ -341,9 +347,6 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   // Posted when the preview's colours changed; runs Refresh. It outlives
   // the preview, whose hook posts it.
   std::unique_ptr<ui::ThreadWake> repaintWake_;
-  // A preview may step faster than a screen shows: its repaints are paced
-  // to one a frame at most, the last change always painted.
-  static constexpr std::chrono::milliseconds kFrameInterval{20};
   void RepaintPaced();
   void RepaintNow();
   QTimer frameTimer_;

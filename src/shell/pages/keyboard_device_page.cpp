@@ -449,11 +449,13 @@ void CTessarinKeyboardDevice::ShowLighting() {
 void CTessarinKeyboardDevice::Refresh() {
   if (!LightingControl()) return;
   const std::vector<ZoneColour> colours = keyPreview_.KeyColours();
+  ZoneRepaint changed;
   for (size_t k = 0; k < colours.size(); ++k) {
     ui::CDeviceKeyButtonUI* button = ZoneButton(static_cast<int>(k));
     if (button == nullptr || !button->IsVisible()) continue;
-    PaintZone(*button, colours[k]);
+    PaintZone(*button, colours[k], &changed);
   }
+  changed.Flush();
   const uint8_t mode = keyPreview_.Mode();
   // Frames wait for no one: one that would queue behind other work is dropped.
   if ((mode != kFrameModeA && mode != kFrameModeB) || !logic_->IsConnected() || WorkerBusy()) return;

@@ -35,6 +35,8 @@ class Container : public Control {
   void Relayout() override;
 
  protected:
+  // A container draws a background and a border, when it has them.
+  bool DrawsSomething() const override { return HasBackgroundOrBorder(); }
   enum class Direction { Stack, Horizontal, Vertical };
   explicit Container(Direction direction, QWidget* parent = nullptr) : Control(parent), direction_(direction) {}
   void resizeEvent(QResizeEvent* event) override;

@@ -266,6 +266,7 @@ void Control::RequestParentRelayout() {
 }
 
 void Control::paintEvent(QPaintEvent* event) {
+  if (!DrawsSomething()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -281,6 +282,9 @@ void Control::paintEvent(QPaintEvent* event) {
   // rectangle at a time it draws directly, on this thread.
   const QRegion& region = event->region();
   if (region.rectCount() <= 1 || region.rectCount() > kMostRectanglesPaintedApart) {
+    // Set as the painter's own clip too, so that an image drawn knows which
+    // of its rows are needed.
+    painter.setClipRect(region.boundingRect());
     paint();
     return;
   }
@@ -295,6 +299,10 @@ void Control::paintEvent(QPaintEvent* event) {
 void Control::changeEvent(QEvent* event) {
   if (event->type() == QEvent::EnabledChange) update();
   QWidget::changeEvent(event);
+}
+
+bool Control::HasBackgroundOrBorder() const {
+  return qAlpha(bkColour_) != 0 || !bkImage_.IsEmpty() || (borderSize_ > 0 && qAlpha(borderColour_) != 0);
 }
 
 void Control::PaintBackground(QPainter& painter) {
@@ -362,6 +370,21 @@ const QImage* ScaledOnce(const QImage& image, const QRect& source, const QSize& 
   return added;
 }
 
+// Qt blends an image of more than about a hundred rows on its thread pool,
+// waking its threads at every repaint (a device picture under its zones,
+// every frame); bands of fewer rows it blends on this thread. Only the rows
+// inside the clip are drawn. `source` of `image` is drawn unscaled at `at`.
+void DrawInBands(QPainter& painter, const QPoint& at, const QImage& image, const QRect& source) {
+  constexpr int kBandRows = 32;
+  QRect shown(at, source.size());
+  if (painter.hasClipping()) shown &= painter.clipBoundingRect().toAlignedRect();
+  const QPoint toSource = source.topLeft() - at;
+  for (int top = shown.top(); top <= shown.bottom(); top += kBandRows) {
+    const QRect band(shown.left(), top, shown.width(), std::min(kBandRows, shown.bottom() + 1 - top));
+    painter.drawImage(band.topLeft(), image, band.translated(toSource));
+  }
+}
+
 }  // namespace
 
 void PaintImage(QPainter& painter, const QImage& image, const ImageDesc& desc, const QRect& target, int dpi,
@@ -393,7 +416,9 @@ void PaintImage(QPainter& painter, const QImage& image, const ImageDesc& desc, c
   const QImage* kept = nullptr;
   if (c.isNull() && !tint && from.size() != dest.size()) kept = ScaledOnce(image, from, dest.size());
   if (kept) {
-    painter.drawImage(dest.topLeft(), *kept);
+    DrawInBands(painter, dest.topLeft(), *kept, kept->rect());
+  } else if (c.isNull() && from.size() == dest.size()) {
+    DrawInBands(painter, dest.topLeft(), piece, from);
   } else if (c.isNull()) {
     painter.drawImage(dest, piece, from);
   } else {

@@ -159,6 +159,11 @@ class Control : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // False when the control has nothing of its own to draw, so that a repaint
+  // of what lies on it (a device picture's zones, every frame) does not
+  // paint it at all.
+  virtual bool DrawsSomething() const { return true; }
+  bool HasBackgroundOrBorder() const;
   virtual void PaintBackground(QPainter& painter);
   virtual void PaintStatusImage(QPainter&) {}
   virtual void PaintText(QPainter&) {}

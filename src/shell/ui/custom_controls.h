@@ -54,7 +54,8 @@ class CDeviceKeyButtonUI : public Button {
   bool ApplyAttribute(const Attribute& a) override;
 
   const LightPreview& Preview() const { return preview_; }
-  void SetPreview(bool on, QRgb colour, int strength);
+  // `repaint` false leaves the repaint to the caller (several zones at once).
+  void SetPreview(bool on, QRgb colour, int strength, bool repaint = true);
   bool IsKeySetShown() const { return keySetShown_; }
   void ShowKeySet(bool shown) { keySetShown_ = shown; update(); }
   bool IsKeyUnsetShown() const { return keyUnsetShown_; }

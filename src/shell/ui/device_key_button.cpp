@@ -14,9 +14,9 @@ bool CDeviceKeyButtonUI::ApplyAttribute(const Attribute& a) {
   return Button::ApplyAttribute(a);
 }
 
-void CDeviceKeyButtonUI::SetPreview(bool on, QRgb colour, int strength) {
+void CDeviceKeyButtonUI::SetPreview(bool on, QRgb colour, int strength, bool repaint) {
   preview_ = LightPreview{on, colour, std::clamp(strength, 0, 255)};
-  update();
+  if (repaint) update();
 }
 
 void CDeviceKeyButtonUI::PaintStatusImage(QPainter& painter) {

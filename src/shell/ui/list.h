@@ -34,6 +34,7 @@ class List : public Container {
 
  protected:
   void PlaceChildren(const QRect& inner) override;
+  bool DrawsSomething() const override { return true; }  // the hot and selected rows, the scroll mark
   void PaintBackground(QPainter& painter) override;
   void PaintBorder(QPainter& painter) override;
   void mousePressEvent(QMouseEvent* event) override;

@@ -18,6 +18,7 @@ UiContext::~UiContext() {
 
 void UiContext::SetSkinFolder(const QString& folder, Diagnostics* diagnostics) {
   skinFolder_ = QDir(folder).absolutePath();
+  imagesByName_.clear();
   images_.clear();
   index_.Clear();
   const QString indexPath = ResolvePath(QStringLiteral("res.xml"));
@@ -47,6 +48,7 @@ QString UiContext::ShownPath(const QString& fullPath) const {
 
 const QImage* UiContext::Image(const QString& file) {
   if (file.isEmpty()) return nullptr;
+  if (const auto named = imagesByName_.find(file); named != imagesByName_.end()) return named->second;
   const QString path = ResolvePath(file);
   auto it = images_.find(path);
   if (it == images_.end()) {
@@ -58,9 +60,11 @@ const QImage* UiContext::Image(const QString& file) {
     if (!loaded.isNull() && loaded.format() != QImage::Format_ARGB32_Premultiplied) {
       loaded.convertTo(QImage::Format_ARGB32_Premultiplied);
     }
-    it = images_.insert(path, std::move(loaded));
+    it = images_.emplace(path, std::move(loaded)).first;
   }
-  return it->isNull() ? nullptr : &*it;
+  const QImage* image = it->second.isNull() ? nullptr : &it->second;
+  imagesByName_.emplace(file, image);
+  return image;
 }
 
 int UiContext::AddFontData(const QByteArray& data) {

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QString>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "shell/ui/control_factory.h"
@@ -103,7 +104,12 @@ class UiContext {
   QString skinFolder_;
   ResourceIndex index_;
   ControlFactory factory_;
-  QHash<QString, QImage> images_;  // null images remember files that failed
+  // By full path; null images remember files that failed. The nodes stay
+  // where they are, so the pointers handed out (and those kept by the name
+  // a layout gave, which spares a repaint the path work) stay valid until
+  // the skin folder changes.
+  std::unordered_map<QString, QImage> images_;
+  std::unordered_map<QString, const QImage*> imagesByName_;
   std::vector<int> fontData_;
   std::vector<QString> deferredFonts_;
   std::map<int, FontSpec> fonts_;

@@ -1,0 +1,27 @@
+#pragma once
+// The zone buttons whose colour changed in one refresh of a device picture,
+// repainted together as one rectangle of their common parent: what lies
+// under them (the picture, the page's background) is painted once a frame,
+// not once for each zone and each piece of their overlap.
+
+#include <QWidget>
+#include <vector>
+
+namespace zintor::devices {
+
+class ZoneRepaint {
+ public:
+  ZoneRepaint() = default;
+  ZoneRepaint(const ZoneRepaint&) = delete;
+  ZoneRepaint& operator=(const ZoneRepaint&) = delete;
+  ~ZoneRepaint() { Flush(); }
+
+  void Add(QWidget& button) { changed_.push_back(&button); }
+  // Asks Qt for the repaint (it paints on a later turn of the event loop).
+  void Flush();
+
+ private:
+  std::vector<QWidget*> changed_;
+};
+
+}  // namespace zintor::devices
