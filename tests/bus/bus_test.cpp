@@ -26,10 +26,12 @@ namespace {
 class Bus : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_bus";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
+    if (QCoreApplication::instance() == nullptr) {
+      static int argc = 1;
+      static char name[] = "test_bus";
+      static char* argv[] = {name, nullptr};
+      static QCoreApplication app(argc, argv);
+    }
     static testing::DbusDaemon bus;
     daemon_ = &bus;
   }

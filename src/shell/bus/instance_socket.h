@@ -3,13 +3,17 @@
 // bus: a local socket beside the lock file in the user's runtime folder. The
 // instance that holds the lock listens on it; a second start asks it for its
 // window and waits for the answer, so that it can say whether it got through.
+// A plain Unix socket watched by the event loop: one line each way.
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <vector>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace zintor::bus {
 
@@ -31,9 +35,15 @@ class InstanceSocket : public QObject {
   static bool Ask(const QString& path, std::chrono::milliseconds limit = std::chrono::milliseconds(2000));
 
  private:
-  void OnConnection();
+  struct Connection;
+  void Accept();
+  void Read(Connection* connection);
+  void Close(Connection* connection);
 
-  QLocalServer* server_ = nullptr;
+  int listening_ = -1;
+  QByteArray path_;
+  std::unique_ptr<QSocketNotifier> listener_;
+  std::vector<std::unique_ptr<Connection>> connections_;
   std::function<void()> asked_;
 };
 
