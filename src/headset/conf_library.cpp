@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/module_search.h"
+
 namespace zintor::headset {
 
 namespace {
@@ -16,12 +18,6 @@ bool Resolve(void* handle, const char* name, Fn& out, std::string& missing) {
   out = reinterpret_cast<Fn>(dlsym(handle, name));
   if (out == nullptr) missing += missing.empty() ? name : std::string(", ") + name;
   return out != nullptr;
-}
-
-std::filesystem::path ExecutableFolder() {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::path() : self.parent_path();
 }
 
 }  // namespace
@@ -61,30 +57,11 @@ ConfLibrary::LoadResult ConfLibrary::LoadFirst(const std::vector<std::string>& p
 ConfLibrary::~ConfLibrary() { dlclose(handle_); }
 
 std::vector<std::string> ConfLibrarySearchPaths() {
-  constexpr const char* kFileName = "libosConfLib.so";
-  std::vector<std::string> paths;
-  if (const char* chosen = std::getenv("ZINTOR_CONFLIB"); chosen != nullptr && *chosen != '\0') {
-    paths.emplace_back(chosen);
-    return paths;
-  }
-  // The installed place is found from the executable's own folder, so that
-  // an installation under any prefix (or a staged one) finds its library.
-  const std::filesystem::path installed(ZINTOR_CONFLIB_INSTALLED_DIR);
-  if (const std::filesystem::path folder = ExecutableFolder(); !folder.empty()) {
-    paths.push_back((folder / "SDK" / kFileName).string());
-    const std::filesystem::path beside = installed.is_absolute() ? installed : folder.parent_path() / installed;
-    paths.push_back((beside / kFileName).lexically_normal().string());
-  } else if (installed.is_absolute()) {
-    paths.push_back((installed / kFileName).string());
-  }
-  // The build tree's copy only for a program run from that build tree, so
-  // that an installed program never loads from where it was built.
-  const std::filesystem::path buildDir(ZINTOR_CONFLIB_BUILD_DIR);
-  const std::string folder = ExecutableFolder().string();
-  if (folder.starts_with(buildDir.parent_path().string() + "/")) {
-    paths.push_back((buildDir / kFileName).string());
-  }
-  return paths;
+  return platform::ModuleSearchPaths({.fileName = "libosConfLib.so",
+                                      .variable = "ZINTOR_CONFLIB",
+                                      .besideExecutable = "SDK",
+                                      .installed = ZINTOR_CONFLIB_INSTALLED_DIR,
+                                      .built = ZINTOR_CONFLIB_BUILD_DIR});
 }
 
 }  // namespace zintor::headset

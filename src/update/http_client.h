@@ -32,6 +32,8 @@ inline constexpr std::string_view kNoLinkServer = "NO_LINK_SERVER";
 // Last-error values of our own; any other is a libcurl error code.
 inline constexpr int kErrorEmptyAddress = 3;
 inline constexpr int kErrorUnsupportedMethod = 87;
+// The HTTPS module (update/https_module.h) could not be loaded.
+inline constexpr int kErrorNoHttpsClient = 126;
 
 struct ClientSettings {
   // A PEM file of authorities to trust instead of the system's; empty: the system's.

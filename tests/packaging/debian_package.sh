@@ -67,6 +67,16 @@ audio=$(env -u ZINTOR_DATA_DIR -u ZINTOR_CONFLIB "$root/usr/bin/zintorctl" heads
 [[ $audio == "audio:"* && $audio != *"no audio library"* && $audio != *"cannot load"* ]] \
   || { echo "the installed zintorctl does not use its audio library: $audio"; status=1; }
 
+# The HTTPS client is in the package, and the installed program loads it
+# (it then finds no service at the address, which is closed).
+https=$(cd "$root" && find usr/lib -name zintor-https.so -path '*/zintor/*')
+[[ -n $https ]] || { echo "the package lacks the HTTPS client zintor-https.so"; status=1; }
+export XDG_CONFIG_HOME="$work/config"
+"$root/usr/bin/zintorctl" update service https://127.0.0.1:9/ || { echo "zintorctl update service failed"; status=1; }
+check=$(env -u ZINTOR_DATA_DIR -u ZINTOR_HTTPS_MODULE "$root/usr/bin/zintorctl" --only-sim update check 2>&1 || true)
+[[ $check == *"127.0.0.1"* && $check != *"HTTPS client"* ]] \
+  || { echo "the installed zintorctl does not use its HTTPS client: $check"; status=1; }
+
 # man finds every command in the installed page.
 page=$(MANPATH="$root/usr/share/man" MANWIDTH=1000 man zintorctl 2>/dev/null | col -b)
 while read -r command; do

@@ -22,8 +22,8 @@ struct CommandRun {
 
 class ZintorctlUpdateTest : public testing::UpdateServerTest {
  protected:
-  CommandRun Zintorctl(const std::string& arguments) {
-    const std::string command = "env XDG_CONFIG_HOME='" + folder.Path() + "config' XDG_DATA_HOME='" + folder.Path() +
+  CommandRun Zintorctl(const std::string& arguments, const std::string& environment = {}) {
+    const std::string command = "env " + environment + " XDG_CONFIG_HOME='" + folder.Path() + "config' XDG_DATA_HOME='" + folder.Path() +
                                 "data' HOME='" + folder.Path() + "' " ZINTORCTL_PATH " --only-sim " + arguments +
                                 " 2>&1";
     CommandRun run;
@@ -90,6 +90,21 @@ TEST_F(ZintorctlUpdateTest, UnconfiguredOrUnreachableServiceFails) {
   ASSERT_TRUE(rows.isArray()) << run.out;
   EXPECT_EQ(rows[0]["status"], "not-reached");
   EXPECT_FALSE(rows[0]["error"].asString().empty());
+}
+
+TEST_F(ZintorctlUpdateTest, WithoutItsHttpsModuleTheCheckSaysSoAndSendsNothing) {
+  PointAtTheLocalService();
+  const CommandRun run = Zintorctl("--json update check", "ZINTOR_HTTPS_MODULE=/nonexistent/zintor-https.so");
+  EXPECT_EQ(run.status, 1);
+  const size_t rowsStart = run.out.find('[');
+  ASSERT_NE(rowsStart, std::string::npos) << run.out;
+  const Json::Value rows = ParseRows(run.out.substr(rowsStart));
+  ASSERT_TRUE(rows.isArray()) << run.out;
+  EXPECT_EQ(rows[0]["status"], "not-reached");
+  EXPECT_NE(rows[0]["error"].asString().find("HTTPS client is not installed (looked for /nonexistent/zintor-https.so)"),
+            std::string::npos)
+      << run.out;
+  EXPECT_TRUE(server->Requests().empty());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "update/curl_transfer.h"
+#include "update/https/curl_transfer.h"
 
 #include <mutex>
 
