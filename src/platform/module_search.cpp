@@ -1,15 +1,11 @@
 #include "platform/module_search.h"
 
 #include <cstdlib>
-#include <system_error>
+#include <filesystem>
+
+#include "platform/folders.h"
 
 namespace zintor::platform {
-
-std::filesystem::path ExecutableFolder() {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::path() : self.parent_path();
-}
 
 std::vector<std::string> ModuleSearchPaths(const ModulePlaces& places) {
   std::vector<std::string> paths;
@@ -18,7 +14,7 @@ std::vector<std::string> ModuleSearchPaths(const ModulePlaces& places) {
     return paths;
   }
   const std::filesystem::path installed(places.installed);
-  const std::filesystem::path folder = ExecutableFolder();
+  const std::filesystem::path folder = std::filesystem::path(ExecutablePath()).parent_path();  // empty when unknown
   if (!folder.empty()) {
     paths.push_back((folder / places.besideExecutable / places.fileName).lexically_normal().string());
     const std::filesystem::path beside = installed.is_absolute() ? installed : folder.parent_path() / installed;

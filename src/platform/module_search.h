@@ -3,7 +3,6 @@
 // time (dlopen), so that an installation under any prefix, or a program run
 // from its build tree, finds the copy that belongs to it.
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,8 +24,5 @@ struct ModulePlaces {
 
 // The candidates in the order above.
 std::vector<std::string> ModuleSearchPaths(const ModulePlaces& places);
-
-// The folder of the running executable; empty when it cannot be told.
-std::filesystem::path ExecutableFolder();
 
 }  // namespace zintor::platform
