@@ -225,5 +225,28 @@ TEST_F(UiTest, NumberEditTakesDigitsRaisesTextChangedAndFocusChanges) {
   EXPECT_EQ(edit->Text(), "200");
 }
 
+TEST_F(UiTest, AnEditOnATabNotShownKeepsItsSettingsUntilItsLineEditIsMade) {
+  auto window = Open(R"(<Window size="200,60"><TabLayout name="tabs">
+      <Label/>
+      <Edit name="later_edit" text="123456" maxchar="4" numberonly="true" readonly="true" password="true"/>
+    </TabLayout></Window>)");
+  auto* edit = window->Find<Edit>("later_edit");
+  EXPECT_EQ(edit->findChild<QLineEdit*>(), nullptr) << "made before the tab was shown";
+  EXPECT_EQ(edit->Text(), "1234");
+  edit->SetText("98765");
+  EXPECT_EQ(edit->Text(), "9876");
+
+  window->Find<TabLayout>("tabs")->SelectItem(1);
+  auto* line = edit->findChild<QLineEdit*>();
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->isVisible());
+  EXPECT_EQ(line->text(), "9876");
+  EXPECT_EQ(line->maxLength(), 4);
+  EXPECT_TRUE(line->isReadOnly());
+  EXPECT_EQ(line->echoMode(), QLineEdit::Password);
+  ASSERT_NE(line->validator(), nullptr);
+  EXPECT_EQ(line->geometry().size(), edit->size());  // it fills the edit
+}
+
 }  // namespace
 }  // namespace zintor::ui::test

@@ -111,11 +111,11 @@ void CMainWnd::AddStartupItems() {
     const auto family = FamilyOfKind(row.kind);
     // The item is there from the start (hidden); its page is built when the
     // device first binds.
-    if (slot >= 0 && family) AddSelectorItem(*family, slot, row.role, PageBuilt::OnFirstBinding);
+    if (slot >= 0 && family) AddSelectorItem(*family, slot, row.role);
   }
 }
 
-bool CMainWnd::AddSelectorItem(Family family, int slotIndex, uint16_t role, PageBuilt when) {
+bool CMainWnd::AddSelectorItem(Family family, int slotIndex, uint16_t role) {
   if (slotIndex < 0 || static_cast<size_t>(slotIndex) >= slots_.size()) return false;
   const hid::DEVICE_IDENTITY& slot = slots_[static_cast<size_t>(slotIndex)];
   uint16_t kind = slot.kind;
@@ -142,11 +142,6 @@ bool CMainWnd::AddSelectorItem(Family family, int slotIndex, uint16_t role, Page
   if (!item) return false;
   PagePlan plan{.item = item.get(), .power = display.get(), .family = family, .slotIndex = slotIndex,
                 .rowIndex = rowIndex, .role = role};
-  std::unique_ptr<devices::CTessarinUSBDevice> page;
-  if (when == PageBuilt::Now) {
-    page = BuildPage(plan);
-    if (!page) return false;
-  }
 
   const int familyCode = RowOf(family).familyCode;
   CMpDevicePowerUI* power = display.release();
@@ -164,13 +159,9 @@ bool CMainWnd::AddSelectorItem(Family family, int slotIndex, uint16_t role, Page
   option->SetShown(false);
   if (const auto look = ItemLookOf(familyCode, role)) option->SetDisplayName(QString::fromLatin1(look->nameText));
   items_.push_back(option);
-  if (page) {
-    AddPage(plan, std::move(page));
-  } else {
-    unbuiltPages_.push_back(plan);
-  }
-  trace::Printf("device list: item %zu for %s (row %d)%s", items_.size() - 1, row.typeWord, rowIndex,
-                page ? "" : ", its page when the device binds");
+  unbuiltPages_.push_back(plan);
+  trace::Printf("device list: item %zu for %s (row %d), its page when the device binds", items_.size() - 1,
+                row.typeWord, rowIndex);
   return true;
 }
 
@@ -198,7 +189,6 @@ std::unique_ptr<devices::CTessarinUSBDevice> CMainWnd::BuildPage(const PagePlan&
   page->SetModelIndex(row.modelIndex);
   page->SetLightingFileName(pageRow.lightingSettingsFile);
   page->SetLightingControl(awake_ && lightingControl_);
-  page->InitPage();
   return page;
 }
 
@@ -229,43 +219,73 @@ void CMainWnd::WatchFirstPaint(devices::CTessarinUSBDevice* page) {
       [this] { NoteFirstPageShown(); });
 }
 
-bool CMainWnd::BuildPageOnFirstBinding(const hid::DEVICE_IDENTITY& owner) {
-  for (auto plan = unbuiltPages_.begin(); plan != unbuiltPages_.end(); ++plan) {
-    const auto planned = OwnerIdentity(slots_, plan->slotIndex);
-    if (!planned || !SameDevice(*planned, owner)) continue;
+CMainWnd::PageStep CMainWnd::BuildPageStep(const hid::DEVICE_IDENTITY& owner) {
+  if (building_) {
+    const auto planned = OwnerIdentity(slots_, building_->plan.slotIndex);
+    if (!planned || !SameDevice(*planned, owner)) {
+      // Another device's page was left half built (its report was dropped):
+      // it is built again from the start when that device binds.
+      unbuiltPages_.push_back(building_->plan);
+      building_.reset();
+    }
+  }
+  if (!building_) {
+    const auto plan = std::find_if(unbuiltPages_.begin(), unbuiltPages_.end(), [&](const PagePlan& p) {
+      const auto planned = OwnerIdentity(slots_, p.slotIndex);
+      return planned && SameDevice(*planned, owner);
+    });
+    if (plan == unbuiltPages_.end()) return PageStep::NoneWaiting;
     const PagePlan found = *plan;
     unbuiltPages_.erase(plan);
     auto page = BuildPage(found);
     if (!page) {
       trace::Printf("device list: the page of slot %d cannot be built", found.slotIndex);
-      return true;  // the item stays, without a page, hidden
+      return PageStep::Built;  // the item stays, without a page, hidden
     }
-    AddPage(found, std::move(page));
-    return true;
+    building_ = PageUnderConstruction{found, std::move(page)};
+    return PageStep::Unfinished;
   }
-  return false;
+  switch (building_->stepsDone++) {
+    case 0:
+      Context().PrepareDefaultFont(building_->page->Scale());
+      return PageStep::Unfinished;
+    case 1:
+      building_->page->InitPage();
+      return PageStep::Unfinished;
+    default:
+      break;
+  }
+  PageUnderConstruction built = std::move(*building_);
+  building_.reset();
+  AddPage(built.plan, std::move(built.page));
+  return PageStep::Built;
 }
 
 // ---- bound and lost slots ---------------------------------------------------------------------
 
-bool CMainWnd::OnSlotBound(int slot, const Slots& slotList) {
-  trace::Printf("main window: WM_DEVICE_BOUND (%u) slot %d", bus::WM_DEVICE_BOUND, slot);
+DeviceMonitor::Binding CMainWnd::OnSlotBound(int slot, const Slots& slotList) {
+  using Binding = DeviceMonitor::Binding;
+  if (!building_) trace::Printf("main window: WM_DEVICE_BOUND (%u) slot %d", bus::WM_DEVICE_BOUND, slot);
   slots_ = slotList;
-  if (shutDown_ || slot < 0 || static_cast<size_t>(slot) >= slots_.size()) return true;
+  if (shutDown_ || slot < 0 || static_cast<size_t>(slot) >= slots_.size()) return Binding::Attached;
   const hid::DEVICE_IDENTITY& bound = slots_[static_cast<size_t>(slot)];
   const auto family = FamilyOfKind(bound.kind);
-  if (!family) return true;
+  if (!family) return Binding::Attached;
   const auto owner = OwnerIdentity(slots_, slot);
-  const bool hasItem = std::any_of(items_.begin(), items_.end(), [&](const CDeviceOptionUI* item) {
+  const bool hasPage = std::any_of(items_.begin(), items_.end(), [&](const CDeviceOptionUI* item) {
     return owner && item->Device() && SameDevice(item->Device()->Identity(), *owner);
   });
-  if (!hasItem && !(owner && BuildPageOnFirstBinding(*owner))) {
-    const int row = hid::FindRowByKind(bound.vendorId, bound.productId, bound.kind, hid::kRoleCommand);
-    if (row >= 0) AddSelectorItem(*family, row, hid::kRoleCommand);
+  if (!hasPage && owner) {
+    PageStep step = BuildPageStep(*owner);
+    if (step == PageStep::NoneWaiting) {
+      const int row = hid::FindRowByKind(bound.vendorId, bound.productId, bound.kind, hid::kRoleCommand);
+      if (row >= 0 && AddSelectorItem(*family, row, hid::kRoleCommand)) step = BuildPageStep(*owner);
+    }
+    if (step == PageStep::Unfinished) return Binding::Unfinished;
   }
-  if (AttachSlot(slot) == AttachResult::Failed) return false;
+  if (AttachSlot(slot) == AttachResult::Failed) return Binding::NotAttached;
   BringToFront();
-  return true;
+  return Binding::Attached;
 }
 
 void CMainWnd::OnSlotLost(int slot, const Slots& slotList) {

@@ -17,7 +17,7 @@ constexpr std::chrono::milliseconds kStopPoll{5};
 // One report for the interface thread; the worker waits for it unless it is
 // only posted.
 struct DeviceMonitor::Call {
-  std::function<bool()> work;
+  std::function<Outcome()> work;
   std::mutex mutex;
   std::condition_variable done;
   bool finished = false;
@@ -45,7 +45,7 @@ DeviceMonitor::DeviceMonitor(hid::HidBackend& backend, Handlers handlers, monito
                                            auto call = std::make_shared<Call>();
                                            call->work = [this] {
                                              if (handlers_.firstPassDone) handlers_.firstPassDone();
-                                             return true;
+                                             return Outcome::Done;
                                            };
                                            Queue(std::move(call));
                                          }},
@@ -98,8 +98,7 @@ void DeviceMonitor::Resume() {
   paused_ = false;
   scan_.Resume();
   // The reports held meanwhile run on the next turn of the event loop.
-  const uint64_t one = 1;
-  [[maybe_unused]] const ssize_t written = ::write(wakeFd_, &one, sizeof one);
+  WakeInterfaceThread();
 }
 
 void DeviceMonitor::Queue(std::shared_ptr<Call> call) {
@@ -107,6 +106,10 @@ void DeviceMonitor::Queue(std::shared_ptr<Call> call) {
     std::lock_guard lock(queueMutex_);
     queue_.push_back(std::move(call));
   }
+  WakeInterfaceThread();
+}
+
+void DeviceMonitor::WakeInterfaceThread() {
   const uint64_t one = 1;
   [[maybe_unused]] const ssize_t written = ::write(wakeFd_, &one, sizeof one);
 }
@@ -122,18 +125,33 @@ void DeviceMonitor::RunQueued() {
       call = std::move(queue_.front());
       queue_.pop_front();
     }
-    std::function<bool()> work;
+    std::function<Outcome()> work;
     {
       std::lock_guard lock(call->mutex);
       work = std::move(call->work);
     }
     // A report that arrives once stopping began is dropped: the worker no
     // longer waits for it.
-    call->Finish(!stopping_ && work && work());
+    const Outcome outcome = !stopping_ && work ? work() : Outcome::Failed;
+    if (outcome == Outcome::Again && !stopping_) {
+      {
+        std::lock_guard lock(call->mutex);
+        call->work = std::move(work);
+      }
+      {
+        std::lock_guard lock(queueMutex_);
+        queue_.push_front(std::move(call));
+      }
+      // This turn ends here, so that what else is due (a paint, input) has
+      // its turn before the call goes on.
+      WakeInterfaceThread();
+      return;
+    }
+    call->Finish(outcome == Outcome::Done);
   }
 }
 
-bool DeviceMonitor::CallInterfaceThread(std::function<bool()> work) {
+bool DeviceMonitor::CallInterfaceThread(std::function<Outcome()> work) {
   auto call = std::make_shared<Call>();
   call->work = std::move(work);
   Queue(call);
@@ -154,7 +172,15 @@ bool DeviceMonitor::CallInterfaceThread(std::function<bool()> work) {
 
 void DeviceMonitor::ReportBound(int slot) {
   const Slots slotList = discovery_.Slots();
-  if (CallInterfaceThread([this, slot, slotList] { return handlers_.bound(slot, slotList); })) return;
+  const bool attached = CallInterfaceThread([this, slot, slotList] {
+    switch (handlers_.bound(slot, slotList)) {
+      case Binding::Attached: return Outcome::Done;
+      case Binding::Unfinished: return Outcome::Again;
+      case Binding::NotAttached: break;
+    }
+    return Outcome::Failed;
+  });
+  if (attached) return;
   if (scan_.StopRequested()) return;
   // Not attached: free the slot so that a later pass binds it again.
   trace::Printf("device monitor: slot %d not attached, trying again shortly", slot);
@@ -168,7 +194,7 @@ void DeviceMonitor::ReportLost(int slot) {
   const Slots slotList = discovery_.Slots();
   CallInterfaceThread([this, slot, slotList] {
     handlers_.lost(slot, slotList);
-    return true;
+    return Outcome::Done;
   });
 }
 

@@ -25,10 +25,18 @@ namespace zintor::app {
 class DeviceMonitor {
  public:
   using Slots = std::vector<hid::DEVICE_IDENTITY>;
+  // What the handler of a bound slot did with it.
+  enum class Binding {
+    Attached,
+    // Freed, so bound again, and attached again, by the next pass.
+    NotAttached,
+    // One part of longer work done (building the device's page): the handler
+    // is called again for the slot on the next turn of the event loop, so
+    // that no turn keeps the window from painting for long. The scan waits.
+    Unfinished,
+  };
   struct Handlers {
-    // Returns false when the slot could not be attached: it is freed and
-    // bound again, so attached again, by the next pass.
-    std::function<bool(int slot, const Slots& slotList)> bound;
+    std::function<Binding(int slot, const Slots& slotList)> bound;
     std::function<void(int slot, const Slots& slotList)> lost;
     // Once, after the first pass that could list the interfaces (posted).
     std::function<void()> firstPassDone;
@@ -58,13 +66,17 @@ class DeviceMonitor {
 
  private:
   struct Call;
+  // What a call to the interface thread came to: Again runs it again on the
+  // next turn of the event loop, before any call queued after it.
+  enum class Outcome { Done, Failed, Again };
   // On the scan worker: runs `work` on the interface thread and waits for
-  // it; false when the wait was given up (stopping) or `work` said false.
-  bool CallInterfaceThread(std::function<bool()> work);
+  // it; false when the wait was given up (stopping) or `work` failed.
+  bool CallInterfaceThread(std::function<Outcome()> work);
   // On the scan worker: queues `call` and wakes the interface thread.
   void Queue(std::shared_ptr<Call> call);
   // On the interface thread: runs the queued calls.
   void RunQueued();
+  void WakeInterfaceThread();
   void ReportBound(int slot);
   void ReportLost(int slot);
 

@@ -25,6 +25,7 @@
 #include "settings/language_list.h"
 #include "settings/skin_change.h"
 #include "shell/app/audio_recorder_link.h"
+#include "shell/app/device_monitor.h"
 #include "shell/app/device_option_ui.h"
 #include "shell/app/event_routes.h"
 #include "shell/app/slot_rules.h"
@@ -50,7 +51,6 @@ class MessageBus;
 namespace zintor::app {
 
 class CMpDevicePowerUI;
-class DeviceMonitor;
 class SleepWatcher;
 
 struct MainWindowOptions {
@@ -143,14 +143,13 @@ class CMainWnd : public ui::Window, public ItemHost, public settings::ReceiverIm
   bool IsShutDown() const { return shutDown_; }
 
   // ---- device list -----------------------------------------------------------------
-  // WM_DEVICE_BOUND: false when the slot's device could not be attached
-  // (it is tried again at the next scan).
-  bool OnSlotBound(int slot, const Slots& slotList);
+  // WM_DEVICE_BOUND. A device bound for the first time has its page built
+  // over several calls, one part a turn (Unfinished until it is built).
+  DeviceMonitor::Binding OnSlotBound(int slot, const Slots& slotList);
   // WM_DEVICE_LOST.
   void OnSlotLost(int slot, const Slots& slotList);
-  // Whether an item's page is built with it or when its device first binds.
-  enum class PageBuilt { Now, OnFirstBinding };
-  bool AddSelectorItem(Family family, int slotIndex, uint16_t role, PageBuilt when = PageBuilt::Now);
+  // The item of a device; its page is built when the device first binds.
+  bool AddSelectorItem(Family family, int slotIndex, uint16_t role);
   void ShowItem(int itemIndex, bool visible, bool select);
   void DropItem(int itemIndex);
   devices::CTessarinUSBDevice* CurrentDevice() const;
@@ -306,10 +305,14 @@ class CMainWnd : public ui::Window, public ItemHost, public settings::ReceiverIm
   void TellDevicesActive();
   void AddStartupItems();
   devices::ShellEvents ShellEventsForPages();
+  // The page's controls read from its layout, told what they show.
   std::unique_ptr<devices::CTessarinUSBDevice> BuildPage(const PagePlan& plan);
   void AddPage(const PagePlan& plan, std::unique_ptr<devices::CTessarinUSBDevice> page);
-  // Builds the page of the item waiting for `owner`; false when none waits.
-  bool BuildPageOnFirstBinding(const hid::DEVICE_IDENTITY& owner);
+  // One part of building the page of the item waiting for `owner`, each in
+  // a turn of its own: the layout, the fonts its texts need, the page's
+  // values (InitPage), and last the page joins the window.
+  enum class PageStep { NoneWaiting, Unfinished, Built };
+  PageStep BuildPageStep(const hid::DEVICE_IDENTITY& owner);
   AttachResult AttachSlot(int slot);
   void DetachSlot(int slot);
   AttachResult HandOver(int slot);
@@ -341,6 +344,12 @@ class CMainWnd : public ui::Window, public ItemHost, public settings::ReceiverIm
   std::array<std::vector<devices::CTessarinUSBDevice*>, kFamilyCount> families_;
   std::vector<CDeviceOptionUI*> items_;
   std::vector<PagePlan> unbuiltPages_;
+  struct PageUnderConstruction {
+    PagePlan plan;
+    std::unique_ptr<devices::CTessarinUSBDevice> page;
+    int stepsDone = 0;
+  };
+  std::optional<PageUnderConstruction> building_;
   std::vector<CMpDevicePowerUI*> powerDisplays_;
   SyncDeviceList syncList_;
   std::vector<devices::CTessarinUSBDevice*> heldPreviews_;

@@ -110,7 +110,12 @@ void Combo::ShowItem(int index) {
   box_->setItemText(index, item.resourceText && Context() ? Context()->Text(item.text) : item.text);
   const int height = item.height > 0 ? item.height : itemHeight_;
   if (height > 0) box_->setItemData(index, QSize(0, Scaled(height)), Qt::SizeHintRole);
-  if (auto* view = qobject_cast<QListView*>(box_->view())) view->setRowHidden(index, !item.visible);
+  // The box makes its popup's view when first asked for it, which is dear:
+  // only a hidden row needs it before the popup opens.
+  if (!item.visible || rowsHidden_) {
+    rowsHidden_ = true;
+    if (auto* view = qobject_cast<QListView*>(box_->view())) view->setRowHidden(index, !item.visible);
+  }
   // The box skips disabled rows when the keys or the wheel move the selection.
   if (auto* model = qobject_cast<QStandardItemModel*>(box_->model())) {
     if (QStandardItem* row = model->item(index)) row->setEnabled(item.visible);

@@ -58,6 +58,7 @@ class Combo : public Control {
   int itemHeight_ = 0;
   int pendingSelection_ = -1;
   bool quiet_ = false;
+  bool rowsHidden_ = false;  // some row was hidden in the popup's view
 };
 
 }  // namespace zintor::ui

@@ -18,6 +18,18 @@ void Container::Insert(int index, Control* child) {
   Relayout();
 }
 
+void Container::AddAll(const std::vector<Control*>& children) {
+  PruneItems();
+  for (Control* child : children) {
+    if (!child) continue;
+    child->setParent(this);
+    if (!child->Context() && Context()) child->BindContext(Context());
+    items_.emplace_back(child);
+    child->setVisible(child->IsVisible());
+  }
+  Relayout();
+}
+
 void Container::Remove(Control* child) {
   const int index = IndexOf(child);
   if (index < 0) return;

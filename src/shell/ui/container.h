@@ -23,6 +23,9 @@ class Container : public Control {
   // Takes ownership; the child shows or hides by its own visible flag.
   void Add(Control* child);
   void Insert(int index, Control* child);
+  // Adds children read together (a layout's) and places them once, rather
+  // than placing every child anew as each one comes.
+  void AddAll(const std::vector<Control*>& children);
   // Removes the child and destroys it once control returns to the event loop,
   // so a handler of the child's own notification may remove it.
   void Remove(Control* child);

@@ -1,12 +1,11 @@
 #include "shell/ui/dpi_edit.h"
 
 #include <QEvent>
-#include <QLineEdit>
 #include <QPointer>
 
 namespace zintor::ui {
 
-CDPIEditUI::CDPIEditUI(QWidget* parent) : Edit(parent) { LineEdit()->installEventFilter(this); }
+CDPIEditUI::CDPIEditUI(QWidget* parent) : Edit(parent) {}
 
 bool CDPIEditUI::ForwardClick(QEvent* event) {
   if (isEnabled() || !IsMouseEnabled()) return false;
@@ -17,7 +16,8 @@ bool CDPIEditUI::ForwardClick(QEvent* event) {
 }
 
 bool CDPIEditUI::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == LineEdit() && ForwardClick(event)) return true;
+  // The edit watches its line edit already.
+  if (IsLineEdit(watched) && ForwardClick(event)) return true;
   return Edit::eventFilter(watched, event);
 }
 

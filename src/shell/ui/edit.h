@@ -3,6 +3,8 @@
 // its background). Attributes: numberonly, maxchar, minvalue/maxvalue (the
 // value range), readonly, password. Typing raises "textchanged"; losing the
 // keyboard focus raises "killfocus" (taking it, "setfocus").
+// The QLineEdit is made when the edit is first shown or asked for it: a page
+// holds many edits on tabs that may never be opened.
 
 #include "shell/ui/control.h"
 
@@ -32,9 +34,12 @@ class Edit : public Control {
   void SetCaret(int position);
   void SelectAll();
   void SetReadOnly(bool readOnly);
-  QLineEdit* LineEdit() const { return edit_; }
+  // Makes the line edit when it is not made yet.
+  QLineEdit* LineEdit();
 
  protected:
+  bool IsLineEdit(const QObject* object) const;
+  void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void FontChanged() override;
@@ -42,8 +47,14 @@ class Edit : public Control {
 
  private:
   void ApplyColours();
+  void ApplyNumberOnly();
 
-  QLineEdit* edit_;
+  QLineEdit* edit_ = nullptr;
+  // What the line edit takes when it is made.
+  QString pendingText_;
+  int maxLength_ = 32767;  // QLineEdit's own limit
+  bool readOnly_ = false;
+  bool password_ = false;
   bool numberOnly_ = false;
   int minimum_ = INT_MIN;
   int maximum_ = INT_MAX;

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QXmlStreamReader>
 #include <algorithm>
 
@@ -21,14 +20,7 @@ class ElementReporter : public AttributeReporter {
       : context_(context), diagnostics_(diagnostics), file_(std::move(file)), line_(line) {}
   void Error(const QString& message) override { Add(Diagnostic::Severity::Error, message); }
   void Warning(const QString& message) override { Add(Diagnostic::Severity::Warning, message); }
-  // By the file's header only: a layout names many images that a start-up
-  // never draws, and each is decoded when first drawn.
-  bool ImageExists(const QString& file) override {
-    if (file.isEmpty()) return false;
-    const QString path = context_.ResolvePath(file);
-    // Only a regular file: a FIFO or device would block the reader.
-    return QFileInfo(path).isFile() && QImageReader(path).canRead();
-  }
+  bool ImageExists(const QString& file) override { return context_.ImageReadable(file); }
 
  private:
   void Add(Diagnostic::Severity severity, const QString& message) {
@@ -178,11 +170,12 @@ class LayoutReader {
     }
 
     auto* container = dynamic_cast<Container*>(control.get());
+    std::vector<std::unique_ptr<Control>> children;
     while (xml.readNextStartElement()) {
       const QString childElement = xml.name().toString();
       const qint64 childLine = xml.lineNumber();
       if (container) {
-        if (auto child = ReadElement(xml, shown)) container->Add(child.release());
+        if (auto child = ReadElement(xml, shown)) children.push_back(std::move(child));
         continue;
       }
       ItemAttributes items;
@@ -194,6 +187,11 @@ class LayoutReader {
                QStringLiteral("<%1> cannot hold <%2>; left out").arg(element, childElement));
       }
       xml.skipCurrentElement();
+    }
+    if (container && !children.empty()) {
+      std::vector<Control*> adopted;
+      for (auto& child : children) adopted.push_back(child.release());
+      container->AddAll(adopted);
     }
     return control;
   }

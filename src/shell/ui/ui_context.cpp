@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <algorithm>
 #include <utility>
 
@@ -20,6 +22,7 @@ void UiContext::SetSkinFolder(const QString& folder, Diagnostics* diagnostics) {
   skinFolder_ = QDir(folder).absolutePath();
   imagesByName_.clear();
   images_.clear();
+  readableImages_.clear();
   index_.Clear();
   const QString indexPath = ResolvePath(QStringLiteral("res.xml"));
   if (!QFileInfo::exists(indexPath)) return;
@@ -65,6 +68,16 @@ const QImage* UiContext::Image(const QString& file) {
   const QImage* image = it->second.isNull() ? nullptr : &it->second;
   imagesByName_.emplace(file, image);
   return image;
+}
+
+bool UiContext::ImageReadable(const QString& file) {
+  if (file.isEmpty()) return false;
+  const QString path = ResolvePath(file);
+  if (readableImages_.count(path) != 0) return true;
+  // Only a regular file: a FIFO or device would block the reader.
+  const bool readable = QFileInfo(path).isFile() && QImageReader(path).canRead();
+  if (readable) readableImages_.insert(path);
+  return readable;
 }
 
 int UiContext::AddFontData(const QByteArray& data) {
@@ -125,6 +138,10 @@ QFont UiContext::Font(int id, int dpi) const {
   font.setUnderline(spec.underline);
   font.setItalic(spec.italic);
   return font;
+}
+
+void UiContext::PrepareDefaultFont(int dpi) const {
+  QFontMetrics(Font(kDefaultFont, dpi)).horizontalAdvance(QLatin1Char('0'));
 }
 
 void UiContext::SetTextTable(TextTable table) { texts_ = std::move(table); }

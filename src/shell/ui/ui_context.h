@@ -11,6 +11,7 @@
 #include <QString>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "shell/ui/control_factory.h"
@@ -57,6 +58,9 @@ class UiContext {
 
   // A cached image of the skin folder; nullptr when it cannot be loaded.
   const QImage* Image(const QString& file);
+  // Whether the image file can be loaded, by its header only: a layout names
+  // many images that are never drawn. A file found readable is not probed again.
+  bool ImageReadable(const QString& file);
 
   // --- Fonts. Font data registered from memory or a file gives an id of the
   // font database (-1 when refused); interface fonts are referred to by our ids.
@@ -77,6 +81,11 @@ class UiContext {
   void SetFontFaces(const QString& families);
   // The font `id` (the default font when unknown) at `dpi`.
   QFont Font(int id, int dpi) const;
+  // Opens the default font at `dpi` for drawing. The first text laid out
+  // waits for the font database to be read and the font files opened; a
+  // caller that builds a window over several turns of the event loop gives
+  // this one of its own.
+  void PrepareDefaultFont(int dpi) const;
 
   // --- Texts.
   void SetTextTable(TextTable table);
@@ -110,6 +119,7 @@ class UiContext {
   // the skin folder changes.
   std::unordered_map<QString, QImage> images_;
   std::unordered_map<QString, const QImage*> imagesByName_;
+  std::unordered_set<QString> readableImages_;  // full paths
   std::vector<int> fontData_;
   std::vector<QString> deferredFonts_;
   std::map<int, FontSpec> fonts_;
