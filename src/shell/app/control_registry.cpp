@@ -11,8 +11,8 @@ namespace zintor::app {
 void RegisterControlClasses(ui::ControlFactory& factory) {
   ui::RegisterCustomControls(factory);
   devices::RegisterDeviceControls(factory);
-  factory.Register(QStringLiteral("DeviceOption"), [] { return new CDeviceOptionUI; });
-  factory.Register(QStringLiteral("MpDevicePower"), [] { return new CMpDevicePowerUI; });
+  factory.Register(QStringLiteral("DeviceOption"), ui::MakeControl<CDeviceOptionUI>());
+  factory.Register(QStringLiteral("MpDevicePower"), ui::MakeControl<CMpDevicePowerUI>());
   dialogs::RegisterUpdateListItem(factory);
 }
 

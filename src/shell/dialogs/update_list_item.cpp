@@ -54,7 +54,7 @@ bool CUpdateInfoListItemUI::IsChecked() const {
 }
 
 void RegisterUpdateListItem(ui::ControlFactory& factory) {
-  factory.Register(QString::fromLatin1(kUpdateListItemElement), [] { return new CUpdateInfoListItemUI; });
+  factory.Register(QString::fromLatin1(kUpdateListItemElement), ui::MakeControl<CUpdateInfoListItemUI>());
 }
 
 }  // namespace zintor::dialogs

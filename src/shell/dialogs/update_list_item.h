@@ -19,6 +19,7 @@ inline constexpr const char* kUpdateListItemElement = "UpdateInfoListItem";
 
 class CUpdateInfoListItemUI : public ui::HorizontalLayout {
  public:
+  explicit CUpdateInfoListItemUI(QWidget* parent = nullptr) : HorizontalLayout(parent) {}
   QString ClassName() const override { return QStringLiteral("UpdateInfoListItemUI"); }
 
   void SetVersions(const QString& name, const QString& oldRev, const QString& updateRev);

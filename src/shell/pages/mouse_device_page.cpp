@@ -983,12 +983,12 @@ bool CTessarinMouseDevice::OnValueEvent(const ui::Notification& n, const std::st
 }
 
 void RegisterDeviceControls(ui::ControlFactory& factory) {
-  factory.Register(QStringLiteral("TessarinUSBDevice"), [] { return new CTessarinUSBDevice; });
-  factory.Register(QStringLiteral("TessarinMouseDevice"), [] { return new CTessarinMouseDevice; });
-  factory.Register(QStringLiteral("TessarinMousePadDevice"), [] { return new CTessarinMousePadDevice; });
-  factory.Register(QStringLiteral("TessarinHS6533Device"), [] { return new CTessarinHS6533Device; });
-  factory.Register(QStringLiteral("TessarinKeyboardDevice"), [] { return new CTessarinKeyboardDevice; });
-  factory.Register(QStringLiteral("CDPIEditUI"), [] { return new ui::CDPIEditUI; });
+  factory.Register(QStringLiteral("TessarinUSBDevice"), ui::MakeControl<CTessarinUSBDevice>());
+  factory.Register(QStringLiteral("TessarinMouseDevice"), ui::MakeControl<CTessarinMouseDevice>());
+  factory.Register(QStringLiteral("TessarinMousePadDevice"), ui::MakeControl<CTessarinMousePadDevice>());
+  factory.Register(QStringLiteral("TessarinHS6533Device"), ui::MakeControl<CTessarinHS6533Device>());
+  factory.Register(QStringLiteral("TessarinKeyboardDevice"), ui::MakeControl<CTessarinKeyboardDevice>());
+  factory.Register(QStringLiteral("CDPIEditUI"), ui::MakeControl<ui::CDPIEditUI>());
   profile_panel::RegisterProfilePanel(factory);
   panels::RegisterPanelControls(factory);
 }

@@ -107,8 +107,8 @@ bool CMagicControlUI::EnableChecked() {
 }
 
 void RegisterHeadsetPanels(ui::ControlFactory& factory) {
-  factory.Register(QStringLiteral("Voice6533Control"), [] { return new CVoice6533ControlUI; });
-  factory.Register(QStringLiteral("MagicControl"), [] { return new CMagicControlUI; });
+  factory.Register(QStringLiteral("Voice6533Control"), ui::MakeControl<CVoice6533ControlUI>());
+  factory.Register(QStringLiteral("MagicControl"), ui::MakeControl<CMagicControlUI>());
 }
 
 }  // namespace zintor::panels

@@ -529,7 +529,7 @@ bool CKeySetControlUI::HandleNotification(const ui::Notification& n) {
 }
 
 void RegisterKeySetPanel(ui::ControlFactory& factory) {
-  factory.Register(QStringLiteral("KeySetControl"), [] { return new CKeySetControlUI; });
+  factory.Register(QStringLiteral("KeySetControl"), ui::MakeControl<CKeySetControlUI>());
 }
 
 }  // namespace zintor::panels

@@ -536,9 +536,9 @@ bool CMacroControlUI::HandleNotification(const ui::Notification& n) {
 namespace zintor::panels {
 
 void RegisterMacroPanel(ui::ControlFactory& factory) {
-  factory.Register(QStringLiteral("MacroControl"), [] { return new CMacroControlUI; });
-  factory.Register(QStringLiteral("ComboEditContainerElement"), [] { return new CComboEditContainerElementUI; });
-  factory.Register(QStringLiteral("RedioMacroButton"), [] { return new CRedioMacroButtonUI; });
+  factory.Register(QStringLiteral("MacroControl"), ui::MakeControl<CMacroControlUI>());
+  factory.Register(QStringLiteral("ComboEditContainerElement"), ui::MakeControl<CComboEditContainerElementUI>());
+  factory.Register(QStringLiteral("RedioMacroButton"), ui::MakeControl<CRedioMacroButtonUI>());
 }
 
 }  // namespace zintor::panels

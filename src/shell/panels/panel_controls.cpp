@@ -10,7 +10,7 @@
 namespace zintor::panels {
 
 void RegisterPanelControls(ui::ControlFactory& factory) {
-  factory.Register(QStringLiteral("LightControl"), [] { return new CLightControlUI; });
+  factory.Register(QStringLiteral("LightControl"), ui::MakeControl<CLightControlUI>());
   RegisterMacroPanel(factory);
   RegisterKeySetPanel(factory);
   RegisterShootPanel(factory);

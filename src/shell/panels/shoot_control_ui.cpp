@@ -198,7 +198,7 @@ bool CShootControlUI::HandleNotification(const ui::Notification& n) {
 }
 
 void RegisterShootPanel(ui::ControlFactory& factory) {
-  factory.Register(QStringLiteral("ShootControl"), [] { return new CShootControlUI; });
+  factory.Register(QStringLiteral("ShootControl"), ui::MakeControl<CShootControlUI>());
 }
 
 }  // namespace zintor::panels

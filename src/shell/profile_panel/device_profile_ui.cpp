@@ -355,7 +355,7 @@ bool CDeviceProfileUI::HandleNotification(const ui::Notification& notification) 
 }
 
 void RegisterProfilePanel(ui::ControlFactory& factory) {
-  factory.Register(QStringLiteral("DeviceProfile"), [] { return new CDeviceProfileUI(); });
+  factory.Register(QStringLiteral("DeviceProfile"), ui::MakeControl<CDeviceProfileUI>());
   factory.RegisterLayout(QStringLiteral("DeviceProfileUI"), QString::fromLatin1(kProfileLayoutFile));
 }
 

@@ -22,7 +22,7 @@ void Container::AddAll(const std::vector<Control*>& children) {
   PruneItems();
   for (Control* child : children) {
     if (!child) continue;
-    child->setParent(this);
+    if (child->parentWidget() != this) child->setParent(this);
     if (!child->Context() && Context()) child->BindContext(Context());
     items_.emplace_back(child);
     child->setVisible(child->IsVisible());

@@ -25,42 +25,35 @@ const ControlFactory::Entry* ControlFactory::Find(const QString& element) const 
   return it == entries_.end() ? nullptr : &it->second;
 }
 
-namespace {
-template <class T>
-ControlCreator Make() {
-  return [] { return new T; };
-}
-}  // namespace
-
 void RegisterStandardControls(ControlFactory& factory) {
-  factory.Register("Control", Make<Control>());
-  factory.Register("Container", Make<Container>());
-  factory.Register("HorizontalLayout", Make<HorizontalLayout>());
-  factory.Register("VerticalLayout", Make<VerticalLayout>());
-  factory.Register("TabLayout", Make<TabLayout>());
-  factory.Register("Label", Make<Label>());
-  factory.Register("Text", Make<TextLabel>());
-  factory.Register("Button", Make<Button>());
-  factory.Register("Option", Make<Option>());
-  factory.Register("CheckBox", Make<CheckBox>());
-  factory.Register("Edit", Make<Edit>());
-  factory.Register("Slider", Make<Slider>());
-  factory.Register("Progress", Make<Progress>());
-  factory.Register("Combo", Make<Combo>());
-  factory.Register("List", Make<List>());
-  factory.Register("ListItem", Make<ListItem>());
-  factory.Register("ColorPalette", Make<ColourPalette>());
+  factory.Register("Control", MakeControl<Control>());
+  factory.Register("Container", MakeControl<Container>());
+  factory.Register("HorizontalLayout", MakeControl<HorizontalLayout>());
+  factory.Register("VerticalLayout", MakeControl<VerticalLayout>());
+  factory.Register("TabLayout", MakeControl<TabLayout>());
+  factory.Register("Label", MakeControl<Label>());
+  factory.Register("Text", MakeControl<TextLabel>());
+  factory.Register("Button", MakeControl<Button>());
+  factory.Register("Option", MakeControl<Option>());
+  factory.Register("CheckBox", MakeControl<CheckBox>());
+  factory.Register("Edit", MakeControl<Edit>());
+  factory.Register("Slider", MakeControl<Slider>());
+  factory.Register("Progress", MakeControl<Progress>());
+  factory.Register("Combo", MakeControl<Combo>());
+  factory.Register("List", MakeControl<List>());
+  factory.Register("ListItem", MakeControl<ListItem>());
+  factory.Register("ColorPalette", MakeControl<ColourPalette>());
 }
 
 void RegisterCustomControls(ControlFactory& factory) {
-  factory.Register("CircleProgress", Make<CCircleProgressUI>());
-  factory.Register("DeviceKeyButton", Make<CDeviceKeyButtonUI>());
-  factory.Register("SelectPanel", Make<CSelectPanelUI>());
-  factory.Register("HandImgButton", Make<CHandImgButtonUI>());
-  factory.Register("HandImgSelectButton", Make<CHandImgSelectButtonUI>());
-  factory.Register("AudioRecord", Make<CAudioRecordUI>());
-  factory.Register("Wnd", Make<CWndUI>());
-  factory.Register("ChartView", Make<CChartViewUI>());
+  factory.Register("CircleProgress", MakeControl<CCircleProgressUI>());
+  factory.Register("DeviceKeyButton", MakeControl<CDeviceKeyButtonUI>());
+  factory.Register("SelectPanel", MakeControl<CSelectPanelUI>());
+  factory.Register("HandImgButton", MakeControl<CHandImgButtonUI>());
+  factory.Register("HandImgSelectButton", MakeControl<CHandImgSelectButtonUI>());
+  factory.Register("AudioRecord", MakeControl<CAudioRecordUI>());
+  factory.Register("Wnd", MakeControl<CWndUI>());
+  factory.Register("ChartView", MakeControl<CChartViewUI>());
 }
 
 }  // namespace zintor::ui

@@ -6,12 +6,16 @@
 
 #include <QString>
 #include <functional>
+
+class QWidget;
 #include <map>
 
 namespace zintor::ui {
 
 class Control;
-using ControlCreator = std::function<Control*()>;
+// Makes a control inside `parent` (nullptr: a window's root): a widget made
+// without a parent and given one later costs a top-level widget's set-up.
+using ControlCreator = std::function<Control*(QWidget* parent)>;
 
 class ControlFactory {
  public:
@@ -28,6 +32,12 @@ class ControlFactory {
  private:
   std::map<QString, Entry> entries_;  // keyed by the lower-case name
 };
+
+// The creator of a control class.
+template <class T>
+ControlCreator MakeControl() {
+  return [](QWidget* parent) { return new T(parent); };
+}
 
 // The standard controls: Control, Container, HorizontalLayout, VerticalLayout,
 // TabLayout, Label, Text (TextLabel), Button, Option, CheckBox, Edit, Slider, Progress,

@@ -37,9 +37,10 @@ class LayoutReader {
   LayoutReader(UiContext& context, Diagnostics& diagnostics) : context_(context), diagnostics_(diagnostics) {}
 
   // Reads the file `path`; `window` receives a <Window>'s attributes (the top
-  // file only). `from`/`fromLine` name the element that asked for it.
+  // file only). `from`/`fromLine` name the element that asked for it; its
+  // control is made inside `parent`.
   std::unique_ptr<Control> ReadFile(const QString& path, std::optional<WindowSpec>* window, const QString& from,
-                                    qint64 fromLine) {
+                                    qint64 fromLine, QWidget* parent = nullptr) {
     const QString shown = context_.ShownPath(path);
     const QString canonical = QFileInfo(path).canonicalFilePath();
     QFile file(path);
@@ -67,7 +68,7 @@ class LayoutReader {
       if (xml.name().compare(QLatin1String("Window"), Qt::CaseInsensitive) == 0) {
         root = ReadWindow(xml, shown, window);
       } else {
-        root = ReadElement(xml, shown);
+        root = ReadElement(xml, shown, parent);
       }
     }
     if (xml.hasError()) {
@@ -142,8 +143,9 @@ class LayoutReader {
     if (!context_.HasFont(id)) context_.SetFont(id, spec);
   }
 
-  // Reads the element at the reader's position and everything inside it.
-  std::unique_ptr<Control> ReadElement(QXmlStreamReader& xml, const QString& shown) {
+  // Reads the element at the reader's position and everything inside it;
+  // its control is made inside `parent`.
+  std::unique_ptr<Control> ReadElement(QXmlStreamReader& xml, const QString& shown, QWidget* parent = nullptr) {
     const QString element = xml.name().toString();
     const qint64 line = xml.lineNumber();
     const QXmlStreamAttributes attributes = xml.attributes();
@@ -152,10 +154,10 @@ class LayoutReader {
     if (!entry) {
       Report(Diagnostic::Severity::Error, shown, line, QStringLiteral("unknown element <%1>; left out").arg(element));
     } else if (entry->create) {
-      control.reset(entry->create());
+      control.reset(entry->create(parent));
       if (control) control->BindContext(&context_);
     } else {
-      control = ReadFile(context_.ResolvePath(entry->layoutFile), nullptr, shown, line);
+      control = ReadFile(context_.ResolvePath(entry->layoutFile), nullptr, shown, line, parent);
     }
     if (!control) {
       xml.skipCurrentElement();
@@ -175,7 +177,7 @@ class LayoutReader {
       const QString childElement = xml.name().toString();
       const qint64 childLine = xml.lineNumber();
       if (container) {
-        if (auto child = ReadElement(xml, shown)) children.push_back(std::move(child));
+        if (auto child = ReadElement(xml, shown, container)) children.push_back(std::move(child));
         continue;
       }
       ItemAttributes items;
