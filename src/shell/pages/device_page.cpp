@@ -43,7 +43,10 @@ CTessarinUSBDevice::CTessarinUSBDevice(QWidget* parent)
 
 void CTessarinUSBDevice::RepaintPaced() {
   if (frameTimer_.isActive()) return;  // the pending frame paints this change too
-  const auto due = lastRepaint_ + kFrameInterval;
+  // A change that comes a little early (the preview thread's steps are
+  // paced to the frame interval, and both sides jitter) is painted at once:
+  // a timer for the few milliseconds left would wake the thread twice a frame.
+  const auto due = lastRepaint_ + kFrameInterval - kFrameInterval / 4;
   const auto now = std::chrono::steady_clock::now();
   if (now >= due) {
     RepaintNow();
