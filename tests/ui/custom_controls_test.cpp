@@ -93,6 +93,7 @@ TEST_F(UiTest, HandImageButtonDeleteSquareRaisesClickHandDelete) {
 TEST_F(UiTest, DeviceKeyButtonDrawsPreviewAndMarksAndRaisesDbClick) {
   QImage mask(10, 10, QImage::Format_ARGB32);
   mask.fill(Qt::white);
+  for (int x = 0; x < 10; ++x) mask.setPixel(x, 9, 0x00FFFFFF);  // outside the light's shape
   ASSERT_TRUE(mask.save(dir_.filePath("light.png")));
   QImage mark(10, 10, QImage::Format_ARGB32);
   mark.fill(Qt::transparent);
@@ -110,6 +111,7 @@ TEST_F(UiTest, DeviceKeyButtonDrawsPreviewAndMarksAndRaisesDbClick) {
   key->ShowKeySet(true);
   const QImage image = Paint(key);
   EXPECT_EQ(image.pixel(20, 20), 0xFFFF0000u);  // the light image in the preview colour
+  EXPECT_EQ(image.pixel(20, 39), 0xFF000000u);  // only in the light's shape
   EXPECT_EQ(image.pixel(1, 1), 0xFF00FF00u);    // the key-set mark over it
 
   QTest::mouseDClick(key, Qt::LeftButton, {}, QPoint(5, 5));

@@ -385,6 +385,24 @@ void DrawInBands(QPainter& painter, const QPoint& at, const QImage& image, const
   }
 }
 
+// `source` of `image` in the shape of the image (its alpha) filled with
+// `tint`: the image "source in" a plain colour. Worked out pixel by pixel: a
+// painter on the copy cost more than the pixels, and the zones of a device
+// picture are tinted anew every frame.
+QImage Tinted(const QImage& image, const QRect& source, const QColor& tint) {
+  QImage piece = image.copy(source).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  const QRgb colour = tint.rgba();
+  const int tintAlpha = qAlpha(colour);
+  for (int y = 0; y < piece.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(piece.scanLine(y));
+    for (int x = 0; x < piece.width(); ++x) {
+      const int alpha = qAlpha(line[x]) * tintAlpha / 255;
+      line[x] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), alpha));
+    }
+  }
+  return piece;
+}
+
 }  // namespace
 
 void PaintImage(QPainter& painter, const QImage& image, const ImageDesc& desc, const QRect& target, int dpi,
@@ -400,15 +418,8 @@ void PaintImage(QPainter& painter, const QImage& image, const ImageDesc& desc, c
   if (dest.isEmpty()) return;
 
   // Only a tinted image is copied; the others are drawn from where they are.
-  QImage piece = tint ? image.copy(source) : image;
+  const QImage piece = tint ? Tinted(image, source, *tint) : image;
   const QRect from = tint ? piece.rect() : source;
-  if (tint) {
-    // Keep the image's shape (alpha), fill it with the tint colour.
-    piece = piece.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter tinter(&piece);
-    tinter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    tinter.fillRect(piece.rect(), *tint);
-  }
 
   painter.save();
   painter.setOpacity(painter.opacity() * opacity * desc.fade / 255.0);
