@@ -34,7 +34,7 @@ struct DeviceResult {
   bool linkLost = false;                  // the device behind the receiver did not answer
   bool notConnected = false;              // no command channel
   bool refused = false;                   // nothing was sent: the value or the state does not allow it
-  std::string notSaved;                   // nothing was sent: the profile could not be saved, for this reason
+  std::string notSaved{};                 // nothing was sent: the profile could not be saved, for this reason
   bool readBack = false;                  // the record was read back from the device after a failed write
 
   bool Ok() const {

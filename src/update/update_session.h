@@ -95,7 +95,7 @@ struct UpdateSessionSettings {
   std::chrono::milliseconds pauseBeforeInstall{1000};
   // A firmware updater that ends without reporting is started again, at most this often in all.
   int maxUpdaterStarts = 3;
-  std::function<std::string()> today;  // the date text; TodayText() when empty
+  std::function<std::string()> today{};  // the date text; TodayText() when empty
 };
 
 class UpdateSession {

@@ -88,7 +88,9 @@ TEST_P(KeyPanelShows, AndComposesBack) {
   EXPECT_EQ(Page(), GetParam().page);
   EXPECT_EQ(Combo("keyset_function_combo")->ItemAt(Combo("keyset_function_combo")->CurrentIndex())->userData,
             QString::number(GetParam().page));
-  if (GetParam().combo != nullptr) EXPECT_EQ(Combo(GetParam().combo)->CurrentIndex(), GetParam().item);
+  if (GetParam().combo != nullptr) {
+    EXPECT_EQ(Combo(GetParam().combo)->CurrentIndex(), GetParam().item);
+  }
   EXPECT_EQ(panel->Compose(), GetParam().value);
 }
 

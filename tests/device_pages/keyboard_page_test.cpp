@@ -115,7 +115,9 @@ TEST_F(KeyboardPage, EveryKeyOnTheGridIsDrawnInItsCellAndTheRestAreHidden) {
     EXPECT_EQ(Shown(device->KeyButton(k)), drawn) << k;
     EXPECT_EQ(Shown(device->ZoneButton(k)), drawn) << k;
     // The keycap lies inside its lit rim.
-    if (drawn) EXPECT_TRUE(device->ZoneButton(k)->geometry().contains(device->KeyButton(k)->geometry())) << k;
+    if (drawn) {
+      EXPECT_TRUE(device->ZoneButton(k)->geometry().contains(device->KeyButton(k)->geometry())) << k;
+    }
   }
   // Along a grid row the keys run left to right on one line, and each row
   // lies below the one before it.

@@ -84,7 +84,9 @@ TEST_F(ShootPanel, AShotIsEditedThroughTheControls) {
   EXPECT_EQ(panel->Store().LoadShot(1, 2), (macros::Shot{3, true, 7, false, 20}));
   const Json::Value after = profiles::LoadJsonDocument(UserFile(1), profiles::DocumentKind::RecoilTable)["Events"];
   for (Json::ArrayIndex i = 0; i < 180; ++i) {
-    if (i < 12 || i > 17) EXPECT_EQ(after[i], before[i]) << i;
+    if (i < 12 || i > 17) {
+      EXPECT_EQ(after[i], before[i]) << i;
+    }
   }
   EXPECT_EQ(ReadFile(UserFile(0)), ReadFile(DefaultFile(0)));
 

@@ -44,7 +44,9 @@ TEST_F(RecoilTables, SavingAShotRewritesItsSixElementsOnly) {
   const Json::Value after = Events(1);
   ASSERT_EQ(after.size(), 180u);
   for (Json::ArrayIndex i = 0; i < 180; ++i) {
-    if (i < 12 || i > 17) EXPECT_EQ(after[i], before[i]) << i;
+    if (i < 12 || i > 17) {
+      EXPECT_EQ(after[i], before[i]) << i;
+    }
   }
   const char* expected[] = {
       R"({"Action":"down","Button":1,"Delay":10,"Type":1})", R"({"Action":"up","Button":1,"Delay":0,"Type":1})",

@@ -13,8 +13,8 @@ namespace zintor::ui {
 class Combo : public Control {
  public:
   struct Item {
-    QString text;
-    QString userData;
+    QString text{};
+    QString userData{};
     int height = 0;  // 96-dpi units; 0: the font's height
     bool resourceText = false;
     bool visible = true;
