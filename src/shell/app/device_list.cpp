@@ -245,15 +245,14 @@ CMainWnd::PageStep CMainWnd::BuildPageStep(const hid::DEVICE_IDENTITY& owner) {
     building_ = PageUnderConstruction{found, std::move(page)};
     return PageStep::Unfinished;
   }
-  switch (building_->stepsDone++) {
-    case 0:
-      Context().PrepareDefaultFont(building_->page->Scale());
-      return PageStep::Unfinished;
-    case 1:
-      building_->page->InitPage();
-      return PageStep::Unfinished;
-    default:
-      break;
+  const int step = building_->stepsDone++;
+  if (step == 0) {
+    Context().PrepareDefaultFont(building_->page->Scale());
+    return PageStep::Unfinished;
+  }
+  if (step <= building_->page->InitPageParts()) {
+    building_->page->InitPagePart(step - 1);
+    return PageStep::Unfinished;
   }
   PageUnderConstruction built = std::move(*building_);
   building_.reset();

@@ -141,6 +141,12 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   // ---- the operations the shell calls; derived classes fill them in ----------------
   // Binds the page: the key and zone buttons below "SelectPanel".
   virtual void InitPage();
+  // InitPage in parts, for a window that spreads building a page over turns
+  // of its event loop: parts 0 .. InitPageParts() - 1, in order, make InitPage.
+  virtual int InitPageParts() const { return 1; }
+  virtual void InitPagePart(int part) {
+    if (part == 0) InitPage();
+  }
   // Loads the profile's lighting into the preview.
   virtual int ApplyLighting() { return 0; }
   // One step of the selected effect (whichever it is) with the per-zone

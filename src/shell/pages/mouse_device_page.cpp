@@ -418,14 +418,6 @@ void CTessarinMouseDevice::InitPanels() {
     panel->FillMacros(MacroNames());
     panel->ResetControls();
   }
-  if (auto* panel = ShootPanel()) {
-    panel->SetHost(panels_.get());
-    panel->SetPrompts(questions_.get(), nullptr);
-    panel->SetFolders(GetUserFolder(), GetDefaultFolder());
-    panel->InitShootPanel();
-    panel->SelectGun(0);
-    panel->SelectShot(0);
-  }
   if (auto* panel = MacroPanel()) {
     panel->SetFolder(GetUserFolder());
     panel->SetHost(panels_.get());
@@ -448,9 +440,31 @@ void CTessarinMouseDevice::SwitchToProfile(const std::string& uuid) {
   });
 }
 
+void CTessarinMouseDevice::InitRecoilPanel() {
+  if (auto* panel = ShootPanel()) {
+    panel->SetHost(panels_.get());
+    panel->SetPrompts(questions_.get(), nullptr);
+    panel->SetFolders(GetUserFolder(), GetDefaultFolder());
+    panel->InitShootPanel();
+    panel->SelectGun(0);
+    panel->SelectShot(0);
+  }
+}
+
 void CTessarinMouseDevice::InitPage() {
-  CTessarinUSBDevice::InitPage();
-  InitPanels();
+  for (int part = 0; part < InitPageParts(); ++part) InitPagePart(part);
+}
+
+void CTessarinMouseDevice::InitPagePart(int part) {
+  if (part == 0) {
+    CTessarinUSBDevice::InitPage();
+    InitPanels();
+    return;
+  }
+  if (part == 1) {
+    InitRecoilPanel();
+    return;
+  }
   for (int s = 0; s < static_cast<int>(kStageCount); ++s) {
     if (auto* slider = Child<ui::Slider>(Indexed(kDpiSlider, s))) slider->SetRange(kMinDpi, kMaxDpi);
     if (auto* edit = Child<ui::Edit>(Indexed(kDpiEdit, s))) edit->SetEnabled(false);

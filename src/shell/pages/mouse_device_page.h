@@ -84,6 +84,9 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   // profile, and shows the profile's lighting: a page built without a mouse
   // shows what the mouse would.
   void InitPage() override;
+  // The panels; the recoil tables (read from their documents); the rest.
+  int InitPageParts() const override { return 3; }
+  void InitPagePart(int part) override;
   // Reads the mouse, shows its settings and lighting, and starts the
   // lighting preview thread.
   void OnConnected() override;
@@ -181,6 +184,7 @@ class CTessarinMouseDevice : public CTessarinUSBDevice {
   void ApplySelectedKey(const keys::KeyAssignment& value);
   std::vector<std::string> MacroNames();
   void InitPanels();
+  void InitRecoilPanel();
   // The device takes another profile's document: load, show, write.
   void SwitchToProfile(const std::string& uuid);
   // What the mode plays as its sequence: a downloaded effect's steps, or
