@@ -9,6 +9,8 @@
 #include "shell/ui/list.h"
 #include "ui_fixture.h"
 
+#include <QFile>
+
 namespace zintor::ui::test {
 namespace {
 
@@ -147,6 +149,30 @@ TEST_F(UiTest, ListAddsInsertsRemovesAndRevealsRows) {
   EXPECT_EQ(Events(), (std::vector<Event>{{"itemselect", "list", 1}}));
   EXPECT_TRUE(list->Select(3, false));
   EXPECT_EQ(Events().size(), 1u);
+}
+
+// A page built before it is shown has the pictures it shows first decoded
+// ahead; those of a tab not shown wait until they are drawn.
+TEST_F(UiTest, ShownBackgroundsAreDecodedAheadAndHiddenOnesAreNot) {
+  for (const char* name : {"shown.png", "hidden.png"}) {
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(dir_.filePath(name)));
+  }
+  QFile file(dir_.filePath("page.xml"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(R"(<TabLayout><VerticalLayout><Control bkimage="shown.png"/></VerticalLayout>
+      <Control bkimage="hidden.png"/></TabLayout>)");
+  file.close();
+  const LoadedLayout loaded = LoadLayout(context_, QStringLiteral("page.xml"));
+  ASSERT_NE(loaded.root, nullptr);
+
+  LoadShownBackgrounds(*loaded.root);
+  // Gone from the disk: only what was decoded can still be drawn.
+  ASSERT_TRUE(QFile::remove(dir_.filePath("shown.png")));
+  ASSERT_TRUE(QFile::remove(dir_.filePath("hidden.png")));
+  EXPECT_NE(context_.Image(QStringLiteral("shown.png")), nullptr);
+  EXPECT_EQ(context_.Image(QStringLiteral("hidden.png")), nullptr);
 }
 
 }  // namespace

@@ -254,6 +254,10 @@ CMainWnd::PageStep CMainWnd::BuildPageStep(const hid::DEVICE_IDENTITY& owner) {
     building_->page->InitPagePart(step - 1);
     return PageStep::Unfinished;
   }
+  if (step == building_->page->InitPageParts() + 1) {
+    ui::LoadShownBackgrounds(*building_->page);
+    return PageStep::Unfinished;
+  }
   PageUnderConstruction built = std::move(*building_);
   building_.reset();
   AddPage(built.plan, std::move(built.page));

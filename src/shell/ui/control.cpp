@@ -405,6 +405,14 @@ QImage Tinted(const QImage& image, const QRect& source, const QColor& tint) {
 
 }  // namespace
 
+void LoadShownBackgrounds(const Control& root) {
+  if (!root.IsVisible()) return;
+  if (UiContext* context = root.Context(); context && !root.BkImage().IsEmpty()) context->Image(root.BkImage().file);
+  for (const QObject* child : root.children()) {
+    if (const auto* control = dynamic_cast<const Control*>(child)) LoadShownBackgrounds(*control);
+  }
+}
+
 void PaintImage(QPainter& painter, const QImage& image, const ImageDesc& desc, const QRect& target, int dpi,
                 std::optional<QColor> tint, qreal opacity) {
   auto scaled = [dpi](int v) { return v * dpi / UiContext::kBaseScale; };

@@ -204,6 +204,11 @@ class Control : public QWidget {
   UiContext* context_ = nullptr;
 };
 
+// Decodes the background images of `root` and of the controls inside it that
+// are set visible, so that the first paint of a page built ahead of showing
+// it does not decode them (a device picture takes milliseconds).
+void LoadShownBackgrounds(const Control& root);
+
 // Paints `image` from its description into `target`, honouring source, dest
 // (scaled by dpi/96), corner and fade.
 void PaintImage(QPainter& painter, const QImage& image, const ImageDesc& desc, const QRect& target, int dpi,
