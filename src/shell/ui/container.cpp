@@ -11,23 +11,27 @@ void Container::Insert(int index, Control* child) {
   if (!child) return;
   PruneItems();
   index = std::clamp(index, 0, Count());
-  child->setParent(this);
-  if (!child->Context() && Context()) child->BindContext(Context());
+  Adopt(*child);
   items_.insert(items_.begin() + index, child);
   child->setVisible(child->IsVisible());
   Relayout();
 }
 
-void Container::AddAll(const std::vector<Control*>& children) {
+void Container::AddAll(std::vector<std::unique_ptr<Control>> children) {
   PruneItems();
-  for (Control* child : children) {
-    if (!child) continue;
-    if (child->parentWidget() != this) child->setParent(this);
-    if (!child->Context() && Context()) child->BindContext(Context());
+  for (std::unique_ptr<Control>& owned : children) {
+    if (!owned) continue;
+    Control* child = owned.release();
+    Adopt(*child);
     items_.emplace_back(child);
     child->setVisible(child->IsVisible());
   }
   Relayout();
+}
+
+void Container::Adopt(Control& child) {
+  if (child.parentWidget() != this) child.setParent(this);
+  if (!child.Context() && Context()) child.BindContext(Context());
 }
 
 void Container::Remove(Control* child) {

@@ -11,6 +11,9 @@
 // (left|center|right across a vertical layout), childvalign
 // (top|vcenter|bottom across a horizontal one).
 
+#include <memory>
+#include <vector>
+
 #include "shell/ui/control.h"
 
 namespace zintor::ui {
@@ -25,7 +28,7 @@ class Container : public Control {
   void Insert(int index, Control* child);
   // Adds children read together (a layout's) and places them once, rather
   // than placing every child anew as each one comes.
-  void AddAll(const std::vector<Control*>& children);
+  void AddAll(std::vector<std::unique_ptr<Control>> children);
   // Removes the child and destroys it once control returns to the event loop,
   // so a handler of the child's own notification may remove it.
   void Remove(Control* child);
@@ -55,6 +58,8 @@ class Container : public Control {
   Qt::Alignment childAlign_ = Qt::AlignLeft | Qt::AlignTop;
 
  private:
+  // Makes `child` a widget of this container, on the container's context.
+  void Adopt(Control& child);
   void PlaceStack(const QRect& inner);
   void PlaceLine(const QRect& inner);
 

@@ -6,9 +6,9 @@
 
 #include <QString>
 #include <functional>
+#include <map>
 
 class QWidget;
-#include <map>
 
 namespace zintor::ui {
 

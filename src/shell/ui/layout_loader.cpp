@@ -190,11 +190,7 @@ class LayoutReader {
       }
       xml.skipCurrentElement();
     }
-    if (container && !children.empty()) {
-      std::vector<Control*> adopted;
-      for (auto& child : children) adopted.push_back(child.release());
-      container->AddAll(adopted);
-    }
+    if (container && !children.empty()) container->AddAll(std::move(children));
     return control;
   }
 
