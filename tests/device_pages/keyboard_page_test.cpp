@@ -37,7 +37,8 @@ constexpr size_t kRecordWinFlag = 21, kRecordKey6Flag = 20, kRecordWFlag = 19, k
 constexpr uint8_t kCustomMode = 20;
 const QString kLayout = QStringLiteral("XML/DeviceXml/keyboarddevice.xml");
 
-bool Shown(const ui::CDeviceKeyButtonUI* button) { return button != nullptr && !button->isHidden(); }
+// Shown on the picture: a zone is drawn by its container, not as a widget of its own.
+bool Shown(const ui::CDeviceKeyButtonUI* button) { return button != nullptr && button->IsVisible(); }
 
 class KeyboardPage : public ::testing::Test {
  protected:

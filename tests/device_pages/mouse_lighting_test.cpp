@@ -364,31 +364,32 @@ TEST_F(MouseLighting, ADownloadedEffectPlaysTheStepsOfTheEffectOffered) {
 }
 
 // Counts the paint events of the page's zone buttons.
+// Counts, for each zone, the paints that reach it: a zone is drawn by its
+// container, so a paint of the container over the zone's place.
 class ZonePaints : public QObject {
  public:
   explicit ZonePaints(devices::CTessarinUSBDevice& device) : counts_(kZones, 0) {
-    for (int z = 0; z < kZones; ++z) {
-      buttons_.push_back(device.ZoneButton(z));
-      buttons_.back()->installEventFilter(this);
-    }
+    for (int z = 0; z < kZones; ++z) zones_.push_back(device.ZoneButton(z)->geometry());
+    container_ = device.ZoneButton(0)->parentWidget();
+    container_->installEventFilter(this);
   }
-  ~ZonePaints() override {
-    for (QWidget* button : buttons_) button->removeEventFilter(this);
-  }
+  ~ZonePaints() override { container_->removeEventFilter(this); }
   int Of(int zone) const { return counts_[size_t(zone)]; }
   int Total() const { return std::accumulate(counts_.begin(), counts_.end(), 0); }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      const auto found = std::find(buttons_.begin(), buttons_.end(), watched);
-      if (found != buttons_.end()) ++counts_[size_t(found - buttons_.begin())];
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    const QRegion& painted = static_cast<QPaintEvent*>(event)->region();
+    for (size_t z = 0; z < zones_.size(); ++z) {
+      if (painted.intersects(zones_[z])) ++counts_[z];
     }
     return false;
   }
 
  private:
-  std::vector<QWidget*> buttons_;
+  QWidget* container_ = nullptr;
+  std::vector<QRect> zones_;
   std::vector<int> counts_;
 };
 

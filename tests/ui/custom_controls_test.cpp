@@ -119,6 +119,61 @@ TEST_F(UiTest, DeviceKeyButtonDrawsPreviewAndMarksAndRaisesDbClick) {
   EXPECT_NE(std::find(events.begin(), events.end(), Event{"dbclick", "key_7"}), events.end());
 }
 
+// Records the areas a widget is asked to paint.
+class PaintSpy : public QObject {
+ public:
+  QRegion painted;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+TEST_F(UiTest, LightZonesAreDrawnByTheirContainerUnderItsOtherChildren) {
+  QImage light(10, 10, QImage::Format_ARGB32);
+  light.fill(Qt::white);
+  ASSERT_TRUE(light.save(dir_.filePath("light.png")));
+  auto window = Open(R"(<Window size="60,20"><Container name="picture" bkcolor="#FF000000">
+      <DeviceKeyButton name="light_0" pos="0,0,20,20" mouse="false" lightimage="light.png"/>
+      <Control name="cover" pos="15,0,5,20" bkcolor="#FF0000FF"/>
+      <DeviceKeyButton name="light_1" pos="20,0,20,20" mouse="false" lightimage="light.png"/>
+      <DeviceKeyButton name="key_0" pos="40,0,20,20" lightimage="light.png"/>
+    </Container></Window>)");
+  auto* picture = window->FindControl("picture");
+  auto zone = [&](const char* name) { return window->Find<CDeviceKeyButtonUI>(name); };
+  // A zone keeps its place and its own visible flag, without a widget on screen.
+  EXPECT_TRUE(zone("light_0")->IsDrawnByContainer());
+  EXPECT_TRUE(zone("light_0")->IsVisible());
+  EXPECT_TRUE(zone("light_0")->isHidden());
+  EXPECT_EQ(zone("light_1")->geometry(), QRect(20, 0, 20, 20));
+  // A key that takes the mouse stays a widget of its own.
+  EXPECT_FALSE(zone("key_0")->IsDrawnByContainer());
+  EXPECT_FALSE(zone("key_0")->isHidden());
+
+  zone("light_0")->SetPreview(true, 0xFFFF0000, 255);
+  zone("light_1")->SetPreview(true, 0xFF00FF00, 255);
+  QImage image = Paint(picture);
+  EXPECT_EQ(image.pixel(5, 5), 0xFFFF0000u);
+  EXPECT_EQ(image.pixel(17, 5), 0xFF0000FFu);  // the container's other children over it
+  EXPECT_EQ(image.pixel(30, 5), 0xFF00FF00u);
+
+  // A change of colour repaints the zone's place on its container.
+  PaintSpy spy;
+  picture->installEventFilter(&spy);
+  QCoreApplication::processEvents();
+  spy.painted = QRegion();
+  zone("light_1")->SetPreview(true, 0xFF0000FF, 255);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !spy.painted.isEmpty(); }, 5000));
+  EXPECT_TRUE(spy.painted.contains(QRect(20, 0, 20, 20)));
+
+  // A zone made invisible is no longer drawn.
+  zone("light_1")->SetVisible(false);
+  image = Paint(picture);
+  EXPECT_EQ(image.pixel(30, 5), 0xFF000000u);
+}
+
 TEST_F(UiTest, HandImageSelectButtonPansALargerPictureWithinItsBounds) {
   QImage picture(240, 160, QImage::Format_ARGB32);
   picture.fill(Qt::blue);

@@ -6,14 +6,14 @@ void ZoneRepaint::Flush() {
   if (changed_.empty()) return;
   QWidget* parent = changed_.front()->parentWidget();
   QRect area;
-  for (QWidget* button : changed_) {
+  for (ui::Control* button : changed_) {
     if (button->parentWidget() != parent) parent = nullptr;
     area |= button->geometry();
   }
-  if (parent != nullptr && changed_.size() > 1) {
+  if (parent != nullptr) {
     parent->update(area);
   } else {
-    for (QWidget* button : changed_) button->update();
+    for (ui::Control* button : changed_) button->Repaint();
   }
   changed_.clear();
 }

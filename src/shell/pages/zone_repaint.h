@@ -1,11 +1,12 @@
 #pragma once
 // The zone buttons whose colour changed in one refresh of a device picture,
-// repainted together as one rectangle of their common parent: what lies
+// repainted together as one rectangle of their common container: what lies
 // under them (the picture, the page's background) is painted once a frame,
 // not once for each zone and each piece of their overlap.
 
-#include <QWidget>
 #include <vector>
+
+#include "shell/ui/control.h"
 
 namespace zintor::devices {
 
@@ -16,12 +17,12 @@ class ZoneRepaint {
   ZoneRepaint& operator=(const ZoneRepaint&) = delete;
   ~ZoneRepaint() { Flush(); }
 
-  void Add(QWidget& button) { changed_.push_back(&button); }
+  void Add(ui::Control& button) { changed_.push_back(&button); }
   // Asks Qt for the repaint (it paints on a later turn of the event loop).
   void Flush();
 
  private:
-  std::vector<QWidget*> changed_;
+  std::vector<ui::Control*> changed_;
 };
 
 }  // namespace zintor::devices

@@ -1,5 +1,6 @@
 #include "shell/ui/container.h"
 
+#include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
 
@@ -13,7 +14,6 @@ void Container::Insert(int index, Control* child) {
   index = std::clamp(index, 0, Count());
   Adopt(*child);
   items_.insert(items_.begin() + index, child);
-  child->setVisible(child->IsVisible());
   Relayout();
 }
 
@@ -24,7 +24,6 @@ void Container::AddAll(std::vector<std::unique_ptr<Control>> children) {
     Control* child = owned.release();
     Adopt(*child);
     items_.emplace_back(child);
-    child->setVisible(child->IsVisible());
   }
   Relayout();
 }
@@ -32,12 +31,32 @@ void Container::AddAll(std::vector<std::unique_ptr<Control>> children) {
 void Container::Adopt(Control& child) {
   if (child.parentWidget() != this) child.setParent(this);
   if (!child.Context() && Context()) child.BindContext(Context());
+  const bool drawn = child.CanBeDrawnByContainer();
+  drawsChildren_ = drawsChildren_ || drawn;
+  child.SetDrawnByContainer(drawn);
+  child.ApplyWidgetVisible();
+}
+
+void Container::PaintDrawnChildren(QPainter& painter) {
+  if (!drawsChildren_) return;
+  const QRect clip = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : rect();
+  for (const QPointer<Control>& item : items_) {
+    if (!item || !item->IsDrawnByContainer() || !item->IsVisible()) continue;
+    const QRect area = item->geometry();
+    if (!area.intersects(clip)) continue;
+    painter.save();
+    painter.translate(area.topLeft());
+    painter.setClipRect(QRect(QPoint(), area.size()), Qt::IntersectClip);
+    item->PaintLook(painter);
+    painter.restore();
+  }
 }
 
 void Container::Remove(Control* child) {
   const int index = IndexOf(child);
   if (index < 0) return;
   items_.erase(items_.begin() + index);
+  if (child->IsDrawnByContainer()) update(child->geometry());
   child->hide();
   child->setParent(nullptr);
   child->deleteLater();
@@ -47,6 +66,7 @@ void Container::Remove(Control* child) {
 void Container::RemoveAll() {
   for (const QPointer<Control>& item : items_) {
     if (!item) continue;
+    if (item->IsDrawnByContainer()) update(item->geometry());
     item->hide();
     item->setParent(nullptr);
     item->deleteLater();

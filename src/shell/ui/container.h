@@ -41,8 +41,10 @@ class Container : public Control {
   void Relayout() override;
 
  protected:
-  // A container draws a background and a border, when it has them.
-  bool DrawsSomething() const override { return HasBackgroundOrBorder(); }
+  // A container draws a background and a border, when it has them, and
+  // the children it draws itself.
+  bool DrawsSomething() const override { return HasBackgroundOrBorder() || drawsChildren_; }
+  void PaintDrawnChildren(QPainter& painter) override;
   enum class Direction { Stack, Horizontal, Vertical };
   explicit Container(Direction direction, QWidget* parent = nullptr) : Control(parent), direction_(direction) {}
   void resizeEvent(QResizeEvent* event) override;
@@ -64,6 +66,7 @@ class Container : public Control {
   void PlaceLine(const QRect& inner);
 
   std::vector<QPointer<Control>> items_;
+  bool drawsChildren_ = false;  // once it has taken a child to draw
 };
 
 class HorizontalLayout : public Container {

@@ -63,7 +63,26 @@ void Control::ApplyVisible(bool visible) {
   visible_ = visible;
   // A control without a container yet would become a top-level window;
   // Container::Add applies the flag.
-  if (parentWidget()) setVisible(visible);
+  if (parentWidget()) ApplyWidgetVisible();
+}
+
+void Control::ApplyWidgetVisible() {
+  setVisible(visible_ && !drawnByContainer_);
+  if (drawnByContainer_) Repaint();
+}
+
+void Control::SetDrawnByContainer(bool drawn) {
+  if (drawn == drawnByContainer_) return;
+  drawnByContainer_ = drawn;
+  if (parentWidget()) ApplyWidgetVisible();
+}
+
+void Control::Repaint() {
+  if (!drawnByContainer_) {
+    update();
+  } else if (QWidget* container = parentWidget()) {
+    container->update(geometry());
+  }
 }
 
 void Control::SetEnabled(bool enabled) {
@@ -270,12 +289,7 @@ void Control::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  auto paint = [this, &painter] {
-    PaintBackground(painter);
-    PaintStatusImage(painter);
-    PaintText(painter);
-    PaintBorder(painter);
-  };
+  auto paint = [this, &painter] { PaintLook(painter); };
   // Through a region of several rectangles (the zones of a device picture
   // that changed colour) the painter fills span by span and hands long runs
   // of spans to Qt's thread pool, waking it at every frame; through one
@@ -294,6 +308,14 @@ void Control::paintEvent(QPaintEvent* event) {
     paint();
     painter.restore();
   }
+}
+
+void Control::PaintLook(QPainter& painter) {
+  PaintBackground(painter);
+  PaintStatusImage(painter);
+  PaintText(painter);
+  PaintBorder(painter);
+  PaintDrawnChildren(painter);
 }
 
 void Control::changeEvent(QEvent* event) {

@@ -85,10 +85,25 @@ class Control : public QWidget {
   // Sets the flag and the widget without asking the container for a new
   // layout (for containers that decide visibility themselves).
   void ApplyVisible(bool visible);
+  // Shows or hides the widget by the flag (a control drawn by its container
+  // keeps its widget hidden).
+  void ApplyWidgetVisible();
   bool IsEnabled() const { return isEnabled(); }
   void SetEnabled(bool enabled);
   bool IsMouseEnabled() const { return mouseEnabled_; }
   void SetMouseEnabled(bool enabled);
+  // A control drawn by its container, under the container's other
+  // children, rather than as a widget of its own: the zones of a device
+  // picture, repainted every frame, then cost one painter in all instead of
+  // one each. The container decides when it takes the control.
+  virtual bool CanBeDrawnByContainer() const { return false; }
+  bool IsDrawnByContainer() const { return drawnByContainer_; }
+  void SetDrawnByContainer(bool drawn);
+  // Asks for a repaint where the control is shown: its widget, or its
+  // container's widget under it.
+  void Repaint();
+  // Draws the control's look, the painter in the control's coordinates.
+  void PaintLook(QPainter& painter);
 
   // --- Look.
   QRgb BkColour() const { return bkColour_; }
@@ -168,6 +183,8 @@ class Control : public QWidget {
   virtual void PaintStatusImage(QPainter&) {}
   virtual void PaintText(QPainter&) {}
   virtual void PaintBorder(QPainter& painter);
+  // The children the control draws itself (a container's), over its look.
+  virtual void PaintDrawnChildren(QPainter&) {}
   // Called after the font id or the scale changed (natively backed controls).
   virtual void FontChanged() {}
   virtual void TextChanged() { update(); }
@@ -190,6 +207,7 @@ class Control : public QWidget {
   QString userData_;
   bool visible_ = true;
   bool mouseEnabled_ = true;
+  bool drawnByContainer_ = false;
   QRgb bkColour_ = 0;
   QRgb borderColour_ = 0;
   int borderSize_ = 0;

@@ -52,14 +52,16 @@ class CDeviceKeyButtonUI : public Button {
   explicit CDeviceKeyButtonUI(QWidget* parent = nullptr) : Button(parent) {}
   QString ClassName() const override { return QStringLiteral("DeviceKeyButton"); }
   bool ApplyAttribute(const Attribute& a) override;
+  // A light zone (a light image, no mouse) is drawn by its container.
+  bool CanBeDrawnByContainer() const override { return !IsMouseEnabled() && !lightImage_.IsEmpty(); }
 
   const LightPreview& Preview() const { return preview_; }
   // `repaint` false leaves the repaint to the caller (several zones at once).
   void SetPreview(bool on, QRgb colour, int strength, bool repaint = true);
   bool IsKeySetShown() const { return keySetShown_; }
-  void ShowKeySet(bool shown) { keySetShown_ = shown; update(); }
+  void ShowKeySet(bool shown) { keySetShown_ = shown; Repaint(); }
   bool IsKeyUnsetShown() const { return keyUnsetShown_; }
-  void ShowKeyUnset(bool shown) { keyUnsetShown_ = shown; update(); }
+  void ShowKeyUnset(bool shown) { keyUnsetShown_ = shown; Repaint(); }
   bool IsSelectMarked() const { return selectMarked_; }
   void SetSelectMarked(bool marked) { selectMarked_ = marked; }
 

@@ -16,7 +16,7 @@ bool CDeviceKeyButtonUI::ApplyAttribute(const Attribute& a) {
 
 void CDeviceKeyButtonUI::SetPreview(bool on, QRgb colour, int strength, bool repaint) {
   preview_ = LightPreview{on, colour, std::clamp(strength, 0, 255)};
-  if (repaint) update();
+  if (repaint) Repaint();
 }
 
 void CDeviceKeyButtonUI::PaintStatusImage(QPainter& painter) {
