@@ -113,6 +113,8 @@ class Control : public QWidget {
   void SetBorderSize(int size) { borderSize_ = size; update(); }
   QRgb TextColour() const { return textColour_; }
   void SetTextColour(QRgb colour) { textColour_ = colour; update(); }
+  // True when the background colour covers every pixel of the control.
+  bool PaintsOpaqueBackground() const { return qAlpha(bkColour_) == 255 && borderRound_.isEmpty(); }
   const ImageDesc& BkImage() const { return bkImage_; }
   void SetBkImage(const QString& description);  // empty removes it
   void SetFontId(int id) { fontId_ = id; FontChanged(); update(); }

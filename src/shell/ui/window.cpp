@@ -98,6 +98,9 @@ void Window::ReapplyTexts() {
 void Window::Relayout() {
   if (!root_) return;
   root_->setGeometry(rect());
+  // Under a root that covers the window with an opaque colour, filling the
+  // window's own background first is work for nothing at every repaint.
+  setAttribute(Qt::WA_NoSystemBackground, root_->IsVisible() && root_->PaintsOpaqueBackground());
   root_->RelayoutTree();
 }
 
