@@ -249,4 +249,5 @@ if __name__ == "__main__":
     device_icons()
     power_images()
     app_icon(256)
+    app_icon(96)
     app_icon(24)
