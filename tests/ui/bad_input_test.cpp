@@ -101,6 +101,16 @@ TEST_F(UiTest, ImagesThatCannotBeReadAreReportedAndAFifoDoesNotHang) {
   const QImage* image = context_.Image("real.png");
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->pixel(1, 1), QColor(Qt::red).rgba());
+
+  // A picture is read by its suffix first, and by its contents when the
+  // suffix names another format or none.
+  for (const QString name : {"png-named.jpg", "no-suffix", "dotted.name"}) {
+    ASSERT_TRUE(real.save(dir_.filePath(name), "PNG"));
+    EXPECT_TRUE(context_.ImageReadable(name)) << name.toStdString();
+    const QImage* misnamed = context_.Image(name);
+    ASSERT_NE(misnamed, nullptr) << name.toStdString();
+    EXPECT_EQ(misnamed->pixel(1, 1), QColor(Qt::red).rgba());
+  }
 }
 
 TEST_F(UiTest, ATextTableThatIsNoCompiledTableIsRefusedAndTheOneInForceStays) {

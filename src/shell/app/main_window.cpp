@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPixmap>
 #include <QScreen>
 #include <algorithm>
 #include <array>
@@ -37,7 +38,10 @@ namespace {
 constexpr int kFirstPlacementDelayMs = 100;
 constexpr int kTrayMenuDelayMs = 10;
 constexpr std::chrono::milliseconds kGameShowEndLimit{1000};
-constexpr const char* kAppIcon = "common/app_icon.png";
+// The program's own icon, when the theme has none: at the sizes of a panel
+// and of a window switcher (a larger picture would stay decoded in the icon
+// for as long as the program runs, a quarter of a megabyte at 256 pixels).
+constexpr std::array<const char*, 2> kAppIconFiles = {"common/app_icon_24.png", "common/app_icon_96.png"};
 // The installed icons of the desktop's theme, when there: the tray's is drawn
 // in one colour that panels recolour for their light or dark background.
 constexpr const char* kThemeIcon = "io.zintor.PyrelDevice";
@@ -78,7 +82,10 @@ bool CMainWnd::Create() {
   setWindowTitle(QString::fromLatin1(kTitle));
   // The layout's fonts are in; now the language's faces and texts.
   ApplyLanguage(options_.startLanguage >= 0 ? options_.startLanguage : ReadLanguageChoice(), false);
-  const QIcon icon(Context().ResolvePath(QString::fromLatin1(kAppIcon)));
+  QIcon icon;
+  for (const char* file : kAppIconFiles) {
+    icon.addPixmap(QPixmap::fromImage(ui::ReadImageFile(Context().ResolvePath(QString::fromLatin1(file)))));
+  }
   setWindowIcon(QIcon::fromTheme(QString::fromLatin1(kThemeIcon), icon));
   CenterWindow();
   if (options_.trayIcon && ui::TrayIcon::IsAvailable()) {

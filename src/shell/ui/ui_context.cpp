@@ -11,6 +11,32 @@
 #include "shell/ui/window.h"
 
 namespace zintor::ui {
+namespace {
+
+// Reads by the name's suffix first: finding the format from the contents
+// loads every image plugin Qt has (the JPEG, GIF and icon readers, some
+// hundred kilobytes), which a skin of PNG files never needs. A picture whose
+// suffix does not tell its format is still read by its contents.
+void ReadBySuffix(QImageReader& reader, const QString& path) {
+  reader.setFileName(path);
+  reader.setFormat(QFileInfo(path).suffix().toLatin1());
+  reader.setAutoDetectImageFormat(false);
+}
+
+bool CanReadImage(const QString& path) {
+  QImageReader bySuffix;
+  ReadBySuffix(bySuffix, path);
+  return bySuffix.canRead() || QImageReader(path).canRead();
+}
+
+}  // namespace
+
+QImage ReadImageFile(const QString& path) {
+  QImageReader bySuffix;
+  ReadBySuffix(bySuffix, path);
+  QImage image = bySuffix.read();
+  return image.isNull() ? QImageReader(path).read() : image;
+}
 
 UiContext::UiContext() { RegisterStandardControls(factory_); }
 
@@ -59,7 +85,7 @@ const QImage* UiContext::Image(const QString& file) {
     // the reader. Kept in the format the painter draws with, so that no
     // paint converts it again (Qt converts a large image on several
     // threads, every time).
-    QImage loaded = QFileInfo(path).isFile() ? QImage(path) : QImage();
+    QImage loaded = QFileInfo(path).isFile() ? ReadImageFile(path) : QImage();
     if (!loaded.isNull() && loaded.format() != QImage::Format_ARGB32_Premultiplied) {
       loaded.convertTo(QImage::Format_ARGB32_Premultiplied);
     }
@@ -75,7 +101,7 @@ bool UiContext::ImageReadable(const QString& file) {
   const QString path = ResolvePath(file);
   if (readableImages_.count(path) != 0) return true;
   // Only a regular file: a FIFO or device would block the reader.
-  const bool readable = QFileInfo(path).isFile() && QImageReader(path).canRead();
+  const bool readable = QFileInfo(path).isFile() && CanReadImage(path);
   if (readable) readableImages_.insert(path);
   return readable;
 }

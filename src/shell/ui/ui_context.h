@@ -129,4 +129,8 @@ class UiContext {
   std::vector<Window*> windows_;
 };
 
+// Reads a picture file; by its name's suffix first, so that Qt's image
+// plugins load only for a picture that needs one.
+QImage ReadImageFile(const QString& path);
+
 }  // namespace zintor::ui
