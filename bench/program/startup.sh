@@ -38,7 +38,6 @@ else
 fi
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"  # no session bus: the lock file keeps the instance
 chmod 700 "$work"
-ticks_per_second=$(getconf CLK_TCK)
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
@@ -67,7 +66,10 @@ wait_for_page() {
   exit 1
 }
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# CPU time of every thread in nanoseconds, as the scheduler counts it: the
+# process's utime and stime are sampled at the clock tick, a dozen ticks in
+# a sample at 1 %, too coarse to tell 0.9 % from 1.2 %.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%d\n", n }'; }
 # Context switches of every thread: each is a wake-up (or a preemption).
 switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n }'; }
 
@@ -83,16 +85,16 @@ thread_switches() {
 # CPU and wake-ups over the sample, then the wake-ups of each thread that woke.
 sample() {
   local label=$1 t0 t1 s0 s1
-  t0=$(cpu_ticks "$pid")
+  t0=$(cpu_ns "$pid")
   s0=$(switches "$pid")
   thread_switches "$pid" >"$work/threads0"
   sleep "$sample_seconds"
-  t1=$(cpu_ticks "$pid")
+  t1=$(cpu_ns "$pid")
   s1=$(switches "$pid")
   thread_switches "$pid" >"$work/threads1"
-  awk -v l="$label" -v t=$((t1 - t0)) -v w=$((s1 - s0)) -v hz="$ticks_per_second" -v s="$sample_seconds" \
-    'BEGIN { printf "%s: CPU %.2f %% of one core, %.1f wake-ups/s (%d ticks of 1/%d s, %d switches in %d s)\n",
-             l, 100 * t / hz / s, w / s, t, hz, w, s }'
+  awk -v l="$label" -v t=$((t1 - t0)) -v w=$((s1 - s0)) -v s="$sample_seconds" \
+    'BEGIN { printf "%s: CPU %.2f %% of one core, %.1f wake-ups/s (%.1f ms of CPU, %d switches in %d s)\n",
+             l, 100 * t / 1e9 / s, w / s, t / 1e6, w, s }'
   # Threads that came during the sample count from 0.
   awk -F '\t' -v s="$sample_seconds" 'NR == FNR { before[$1] = $2; next }
     { n = $2 - before[$1]; if (n > 0) by[$3] += n }

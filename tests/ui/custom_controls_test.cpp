@@ -158,6 +158,9 @@ TEST_F(UiTest, LightZonesAreDrawnByTheirContainerUnderItsOtherChildren) {
   EXPECT_EQ(image.pixel(5, 5), 0xFFFF0000u);
   EXPECT_EQ(image.pixel(17, 5), 0xFF0000FFu);  // the container's other children over it
   EXPECT_EQ(image.pixel(30, 5), 0xFF00FF00u);
+  // The strength is the light's opacity over what lies under it.
+  zone("light_0")->SetPreview(true, 0xFFFF0000, 128);
+  EXPECT_NEAR(qRed(Paint(picture).pixel(5, 5)), 128, 1);
 
   // A change of colour repaints the zone's place on its container.
   PaintSpy spy;

@@ -408,17 +408,22 @@ void DrawInBands(QPainter& painter, const QPoint& at, const QImage& image, const
 }
 
 // `source` of `image` in the shape of the image (its alpha) filled with
-// `tint`: the image "source in" a plain colour. Worked out pixel by pixel: a
-// painter on the copy cost more than the pixels, and the zones of a device
-// picture are tinted anew every frame.
-QImage Tinted(const QImage& image, const QRect& source, const QColor& tint) {
-  QImage piece = image.copy(source).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+// `tint` at `opacity`: the image "source in" a plain colour, the opacity
+// folded into its alpha so that it is drawn without one. Worked out pixel
+// by pixel into a picture kept for the next one of its size: a painter on a
+// copy cost more than the pixels, and the zones of a device picture are
+// tinted anew every frame. Interface thread only, as all painting.
+const QImage& Tinted(const QImage& image, const QRect& source, const QColor& tint, qreal opacity) {
+  static QImage piece;
+  if (piece.size() != source.size()) piece = QImage(source.size(), QImage::Format_ARGB32_Premultiplied);
+  const QImage shape = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   const QRgb colour = tint.rgba();
-  const int tintAlpha = qAlpha(colour);
-  for (int y = 0; y < piece.height(); ++y) {
+  const int tintAlpha = qRound(qAlpha(colour) * std::clamp(opacity, 0.0, 1.0));
+  for (int y = 0; y < source.height(); ++y) {
+    const auto* from = reinterpret_cast<const QRgb*>(shape.constScanLine(source.top() + y)) + source.left();
     auto* line = reinterpret_cast<QRgb*>(piece.scanLine(y));
-    for (int x = 0; x < piece.width(); ++x) {
-      const int alpha = qAlpha(line[x]) * tintAlpha / 255;
+    for (int x = 0; x < source.width(); ++x) {
+      const int alpha = qAlpha(from[x]) * tintAlpha / 255;
       line[x] = qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), alpha));
     }
   }
@@ -447,12 +452,17 @@ void PaintImage(QPainter& painter, const QImage& image, const ImageDesc& desc, c
   }
   if (dest.isEmpty()) return;
 
-  // Only a tinted image is copied; the others are drawn from where they are.
-  const QImage piece = tint ? Tinted(image, source, *tint) : image;
+  // Only a tinted image is copied, its opacity in it; the others are drawn
+  // from where they are, at theirs.
+  const qreal ownOpacity = opacity * desc.fade / 255.0;
+  const QImage& piece = tint ? Tinted(image, source, *tint, ownOpacity) : image;
   const QRect from = tint ? piece.rect() : source;
 
-  painter.save();
-  painter.setOpacity(painter.opacity() * opacity * desc.fade / 255.0);
+  const bool withOpacity = !tint && ownOpacity < 1.0;
+  if (withOpacity) {
+    painter.save();
+    painter.setOpacity(painter.opacity() * ownOpacity);
+  }
   const QMargins c = desc.corner;
   const QImage* kept = nullptr;
   if (c.isNull() && !tint && from.size() != dest.size()) kept = ScaledOnce(image, from, dest.size());
@@ -477,7 +487,7 @@ void PaintImage(QPainter& painter, const QImage& image, const ImageDesc& desc, c
       }
     }
   }
-  painter.restore();
+  if (withOpacity) painter.restore();
 }
 
 }  // namespace zintor::ui
