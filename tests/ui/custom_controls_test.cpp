@@ -4,6 +4,8 @@
 #include "ui_fixture.h"
 
 #include <QPainter>
+#include <QPainterPath>
+#include <optional>
 
 namespace zintor::ui::test {
 namespace {
@@ -175,6 +177,40 @@ TEST_F(UiTest, LightZonesAreDrawnByTheirContainerUnderItsOtherChildren) {
   zone("light_1")->SetVisible(false);
   image = Paint(picture);
   EXPECT_EQ(image.pixel(30, 5), 0xFF000000u);
+}
+
+// Filled in bands of rows (so that Qt fills on this thread), a tall area
+// looks exactly as filled at once: a plain rectangle and a rounded shape,
+// a colour and a gradient, with and without a clip.
+TEST(FillInBands, LooksAsOneFill) {
+  QPainterPath rounded;
+  rounded.addRoundedRect(QRectF(3, 2, 90, 290), 8, 8);
+  QLinearGradient gradient(0, 0, 0, 300);
+  gradient.setColorAt(0, Qt::red);
+  gradient.setColorAt(1, QColor(0, 0, 255, 128));
+  for (const QPainterPath* shape : std::initializer_list<const QPainterPath*>{nullptr, &rounded}) {
+    for (const QBrush& brush : {QBrush(QColor(10, 200, 30)), QBrush(gradient)}) {
+      for (const std::optional<QRect> clip : {std::optional<QRect>(), std::optional<QRect>(QRect(5, 50, 60, 170))}) {
+        auto paint = [&](bool inBands) {
+          QImage image(100, 300, QImage::Format_ARGB32_Premultiplied);
+          image.fill(Qt::white);
+          QPainter painter(&image);
+          painter.setRenderHint(QPainter::Antialiasing);
+          if (clip) painter.setClipRect(*clip);
+          const QRect area(0, 0, 100, 300);
+          if (inBands) {
+            FillInBands(painter, area, brush, shape);
+          } else if (shape) {
+            painter.fillPath(*shape, brush);
+          } else {
+            painter.fillRect(area, brush);
+          }
+          return image;
+        };
+        EXPECT_EQ(paint(true), paint(false)) << (shape ? "rounded" : "plain") << ", clipped " << clip.has_value();
+      }
+    }
+  }
 }
 
 TEST_F(UiTest, HandImageSelectButtonPansALargerPictureWithinItsBounds) {

@@ -46,12 +46,12 @@ void ColourPalette::PaintStatusImage(QPainter& painter) {
     // Hue across, then a fade to grey (saturation) downwards, then brightness.
     QLinearGradient hue(field.topLeft(), field.topRight());
     for (int i = 0; i <= 6; ++i) hue.setColorAt(i / 6.0, QColor::fromHsv((i * 60) % 360, 255, 255));
-    painter.fillRect(field, hue);
+    FillInBands(painter, field, hue);
     QLinearGradient grey(field.topLeft(), field.bottomLeft());
     grey.setColorAt(0, QColor(255, 255, 255, 0));
     grey.setColorAt(1, QColor(255, 255, 255, 255));
-    painter.fillRect(field, grey);
-    painter.fillRect(field, QColor(0, 0, 0, 255 - brightness_));
+    FillInBands(painter, field, grey);
+    FillInBands(painter, field, QColor(0, 0, 0, 255 - brightness_));
     const QPointF mark(field.left() + hue_ / 359.0 * (field.width() - 1),
                        field.top() + (255 - saturation_) / 255.0 * (field.height() - 1));
     painter.setPen(QPen(Qt::black, 1));

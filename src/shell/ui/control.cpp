@@ -330,11 +330,11 @@ bool Control::HasBackgroundOrBorder() const {
 void Control::PaintBackground(QPainter& painter) {
   if (qAlpha(bkColour_) != 0) {
     if (borderRound_.isEmpty()) {
-      painter.fillRect(rect(), QColor::fromRgba(bkColour_));
+      FillInBands(painter, rect(), QColor::fromRgba(bkColour_));
     } else {
       QPainterPath path;
       path.addRoundedRect(QRectF(rect()), Scaled(borderRound_.width()), Scaled(borderRound_.height()));
-      painter.fillPath(path, QColor::fromRgba(bkColour_));
+      FillInBands(painter, rect(), QColor::fromRgba(bkColour_), &path);
     }
   }
   if (!bkImage_.IsEmpty()) DrawImage(painter, bkImage_);
@@ -437,6 +437,22 @@ void LoadShownBackgrounds(const Control& root) {
   if (UiContext* context = root.Context(); context && !root.BkImage().IsEmpty()) context->Image(root.BkImage().file);
   for (const QObject* child : root.children()) {
     if (const auto* control = dynamic_cast<const Control*>(child)) LoadShownBackgrounds(*control);
+  }
+}
+
+void FillInBands(QPainter& painter, QRect area, const QBrush& brush, const QPainterPath* shape) {
+  constexpr int kBandRows = 64;
+  if (painter.hasClipping()) area &= painter.clipBoundingRect().toAlignedRect();
+  for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
+    const QRect band(area.left(), top, area.width(), std::min(kBandRows, area.bottom() + 1 - top));
+    if (shape == nullptr) {
+      painter.fillRect(band, brush);
+      continue;
+    }
+    painter.save();
+    painter.setClipRect(band, Qt::IntersectClip);
+    painter.fillPath(*shape, brush);
+    painter.restore();
   }
 }
 

@@ -9,6 +9,7 @@
 // Sizes, positions and paddings are kept in 96-dpi units and scaled when laid
 // out and drawn, so a scale change only needs a new layout.
 
+#include <QBrush>
 #include <QPointer>
 #include <QRgb>
 #include <QString>
@@ -22,6 +23,7 @@
 
 #include "shell/ui/attribute.h"
 
+class QPainterPath;
 class QTimer;
 
 namespace zintor::ui {
@@ -228,6 +230,12 @@ class Control : public QWidget {
 // are set visible, so that the first paint of a page built ahead of showing
 // it does not decode them (a device picture takes milliseconds).
 void LoadShownBackgrounds(const Control& root);
+
+// Fills `area` (only `shape` in it, when given) with `brush` in bands of
+// rows: Qt fills more than about a hundred rows on threads of its own,
+// starting them at the first paint of a window and waking them at every
+// large repaint; a band of fewer rows it fills on this thread.
+void FillInBands(QPainter& painter, QRect area, const QBrush& brush, const QPainterPath* shape = nullptr);
 
 // Paints `image` from its description into `target`, honouring source, dest
 // (scaled by dpi/96), corner and fade.
