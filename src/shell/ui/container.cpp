@@ -34,7 +34,6 @@ void Container::Adopt(Control& child) {
   const bool drawn = child.CanBeDrawnByContainer();
   drawsChildren_ = drawsChildren_ || drawn;
   child.SetDrawnByContainer(drawn);
-  child.ApplyWidgetVisible();
 }
 
 void Container::PaintDrawnChildren(QPainter& painter) {

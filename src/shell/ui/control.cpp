@@ -20,6 +20,18 @@ namespace {
 // A paint region of more rectangles than this is painted as one.
 constexpr int kMostRectanglesPaintedApart = 32;
 
+// Calls `draw` for each band of at most `rows` rows of `area` inside the
+// painter's clip, top to bottom: Qt fills or blends more than about a hundred
+// rows on threads of its own, waking them at every such paint; a band of
+// fewer rows it draws on this thread.
+template <class Draw>
+void ForEachBand(const QPainter& painter, QRect area, int rows, Draw draw) {
+  if (painter.hasClipping()) area &= painter.clipBoundingRect().toAlignedRect();
+  for (int top = area.top(); top <= area.bottom(); top += rows) {
+    draw(QRect(area.left(), top, area.width(), std::min(rows, area.bottom() + 1 - top)));
+  }
+}
+
 }  // namespace
 
 Control::Control(QWidget* parent) : QWidget(parent) {
@@ -72,7 +84,6 @@ void Control::ApplyWidgetVisible() {
 }
 
 void Control::SetDrawnByContainer(bool drawn) {
-  if (drawn == drawnByContainer_) return;
   drawnByContainer_ = drawn;
   if (parentWidget()) ApplyWidgetVisible();
 }
@@ -392,19 +403,12 @@ const QImage* ScaledOnce(const QImage& image, const QRect& source, const QSize& 
   return added;
 }
 
-// Qt blends an image of more than about a hundred rows on its thread pool,
-// waking its threads at every repaint (a device picture under its zones,
-// every frame); bands of fewer rows it blends on this thread. Only the rows
-// inside the clip are drawn. `source` of `image` is drawn unscaled at `at`.
+// `source` of `image` drawn unscaled at `at`, in bands (a device picture
+// under its zones is drawn every frame); only the rows inside the clip.
 void DrawInBands(QPainter& painter, const QPoint& at, const QImage& image, const QRect& source) {
-  constexpr int kBandRows = 32;
-  QRect shown(at, source.size());
-  if (painter.hasClipping()) shown &= painter.clipBoundingRect().toAlignedRect();
   const QPoint toSource = source.topLeft() - at;
-  for (int top = shown.top(); top <= shown.bottom(); top += kBandRows) {
-    const QRect band(shown.left(), top, shown.width(), std::min(kBandRows, shown.bottom() + 1 - top));
-    painter.drawImage(band.topLeft(), image, band.translated(toSource));
-  }
+  ForEachBand(painter, QRect(at, source.size()), 32,
+              [&](const QRect& band) { painter.drawImage(band.topLeft(), image, band.translated(toSource)); });
 }
 
 // `source` of `image` in the shape of the image (its alpha) filled with
@@ -441,19 +445,16 @@ void LoadShownBackgrounds(const Control& root) {
 }
 
 void FillInBands(QPainter& painter, QRect area, const QBrush& brush, const QPainterPath* shape) {
-  constexpr int kBandRows = 64;
-  if (painter.hasClipping()) area &= painter.clipBoundingRect().toAlignedRect();
-  for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
-    const QRect band(area.left(), top, area.width(), std::min(kBandRows, area.bottom() + 1 - top));
+  ForEachBand(painter, area, 64, [&](const QRect& band) {
     if (shape == nullptr) {
       painter.fillRect(band, brush);
-      continue;
+      return;
     }
     painter.save();
     painter.setClipRect(band, Qt::IntersectClip);
     painter.fillPath(*shape, brush);
     painter.restore();
-  }
+  });
 }
 
 void PaintImage(QPainter& painter, const QImage& image, const ImageDesc& desc, const QRect& target, int dpi,

@@ -100,6 +100,7 @@ class Control : public QWidget {
   // one each. The container decides when it takes the control.
   virtual bool CanBeDrawnByContainer() const { return false; }
   bool IsDrawnByContainer() const { return drawnByContainer_; }
+  // Also shows or hides the widget by the flag.
   void SetDrawnByContainer(bool drawn);
   // Asks for a repaint where the control is shown: its widget, or its
   // container's widget under it.
