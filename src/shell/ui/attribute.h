@@ -27,6 +27,7 @@ struct ImageDesc {
   QMargins corner;      // borders that keep their size when the image is stretched
   int fade = 255;       // opacity 0..255
   bool IsEmpty() const { return file.isEmpty(); }
+  friend bool operator==(const ImageDesc&, const ImageDesc&) = default;
 };
 
 // Pure parsers; std::nullopt on a malformed value.

@@ -38,16 +38,27 @@ void Container::Adopt(Control& child) {
 
 void Container::PaintDrawnChildren(QPainter& painter) {
   if (!drawsChildren_) return;
-  const QRect clip = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : rect();
+  // The painter's state is not saved for each child (the zones of a device
+  // picture, every frame): its clip and origin are set for each and put
+  // back after the last; a child's look restores whatever else it changes.
+  const bool clipped = painter.hasClipping();
+  const QRect clip = clipped ? painter.clipBoundingRect().toAlignedRect() : rect();
+  bool moved = false;
   for (const QPointer<Control>& item : items_) {
     if (!item || !item->IsDrawnByContainer() || !item->IsVisible()) continue;
-    const QRect area = item->geometry();
-    if (!area.intersects(clip)) continue;
-    painter.save();
-    painter.translate(area.topLeft());
-    painter.setClipRect(QRect(QPoint(), area.size()), Qt::IntersectClip);
+    const QRect area = item->geometry() & clip;
+    if (area.isEmpty()) continue;
+    moved = true;
+    painter.setClipRect(area);
+    painter.translate(item->pos());
     item->PaintLook(painter);
-    painter.restore();
+    painter.translate(-item->pos());
+  }
+  if (!moved) return;
+  if (clipped) {
+    painter.setClipRect(clip);
+  } else {
+    painter.setClipping(false);
   }
 }
 
@@ -115,6 +126,7 @@ bool Container::ApplyAttribute(const Attribute& a) {
 void Container::resizeEvent(QResizeEvent* event) {
   Control::resizeEvent(event);
   Relayout();
+  BackgroundChanged();  // a background stretched or rounded to the size
 }
 
 QRect Container::InnerRect() const { return rect().marginsRemoved(Scaled(inset_)); }

@@ -11,6 +11,7 @@
 // (left|center|right across a vertical layout), childvalign
 // (top|vcenter|bottom across a horizontal one).
 
+#include <QImage>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,12 @@ class Container : public Control {
   // the children it draws itself.
   bool DrawsSomething() const override { return HasBackgroundOrBorder() || drawsChildren_; }
   void PaintDrawnChildren(QPainter& painter) override;
+  // A container that draws its children paints, as its background, what
+  // lies under it as well (see Backdrop below).
+  void PaintBackground(QPainter& painter) override;
+  // True when the container's look is its background alone: no border and
+  // no children of its own drawing (a list, which marks rows, says false).
+  virtual bool LooksOnlyByBackground() const { return !HasBorder() && !drawsChildren_; }
   enum class Direction { Stack, Horizontal, Vertical };
   explicit Container(Direction direction, QWidget* parent = nullptr) : Control(parent), direction_(direction) {}
   void resizeEvent(QResizeEvent* event) override;
@@ -65,8 +72,39 @@ class Container : public Control {
   void PlaceStack(const QRect& inner);
   void PlaceLine(const QRect& inner);
 
+  // What lies under a container that draws its children, repainted every
+  // frame (a device picture's light zones): its own background over the
+  // backgrounds of the containers it lies in, out to one whose opaque colour
+  // covers it. Such a container tells Qt that it paints every pixel of
+  // itself, so that Qt paints none of those containers under it, and keeps
+  // what lies under its drawn children as one opaque picture, copied at
+  // every frame instead of painted layer by layer.
+  struct BackdropLayer {
+    QPointer<Container> container;
+    QPoint offset;  // of this container in that one
+    QSize size;
+    QRgb colour;
+    QSize round;
+    ImageDesc image;
+    friend bool operator==(const BackdropLayer&, const BackdropLayer&) = default;
+  };
+  // This container outwards; true when the walk ended at an opaque
+  // background with nothing but backgrounds between it and this container,
+  // and nothing else (a widget lower in the stack) under it.
+  bool CollectBackdrop(std::vector<BackdropLayer>& layers);
+  // `widget`, the container of the backdrop's layer `depth`, as a container;
+  // nullptr when it is none.
+  Container* LayerContainer(QWidget* widget, size_t depth) const;
+  // Draws `layers`, outermost first, in this container's coordinates.
+  void PaintBackdropLayers(QPainter& painter, const std::vector<BackdropLayer>& layers);
+  // The area under the children this container draws.
+  QRect DrawnChildrenArea() const;
+
   std::vector<QPointer<Control>> items_;
   bool drawsChildren_ = false;  // once it has taken a child to draw
+  std::vector<BackdropLayer> backdropLayers_;  // what `backdrop_` was painted from
+  QRect backdropArea_;
+  QImage backdrop_;
 };
 
 class HorizontalLayout : public Container {

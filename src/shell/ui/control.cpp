@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 #include "shell/ui/ui_context.h"
 #include "shell/ui/window.h"
@@ -32,13 +33,20 @@ void ForEachBand(const QPainter& painter, QRect area, int rows, Draw draw) {
   }
 }
 
+// The controls that paint what lies under them (see SetPaintsWhatLiesUnder):
+// a handful at most. Interface thread only.
+std::vector<Control*>& PaintersOfWhatLiesUnder() {
+  static std::vector<Control*> painters;
+  return painters;
+}
+
 }  // namespace
 
 Control::Control(QWidget* parent) : QWidget(parent) {
   if (auto* control = dynamic_cast<Control*>(parent)) context_ = control->Context();
 }
 
-Control::~Control() = default;
+Control::~Control() { SetPaintsWhatLiesUnder(false); }
 
 void Control::SetText(const QString& text) {
   if (text == text_) return;
@@ -81,6 +89,31 @@ void Control::ApplyVisible(bool visible) {
 void Control::ApplyWidgetVisible() {
   setVisible(visible_ && !drawnByContainer_);
   if (drawnByContainer_) Repaint();
+  // A control shown or hidden under one that paints what lies under it.
+  if (QWidget* container = parentWidget()) {
+    for (Control* over : PaintersOfWhatLiesUnder()) {
+      if (over != this && container->isAncestorOf(over)) over->update();
+    }
+  }
+}
+
+void Control::BackgroundChanged() {
+  update();
+  for (Control* over : PaintersOfWhatLiesUnder()) {
+    if (isAncestorOf(over)) over->update();
+  }
+}
+
+void Control::SetPaintsWhatLiesUnder(bool paints) {
+  std::vector<Control*>& painters = PaintersOfWhatLiesUnder();
+  const auto found = std::find(painters.begin(), painters.end(), this);
+  if (paints == (found != painters.end())) return;
+  if (paints) {
+    painters.push_back(this);
+  } else {
+    painters.erase(found);
+  }
+  setAttribute(Qt::WA_OpaquePaintEvent, paints);
 }
 
 void Control::SetDrawnByContainer(bool drawn) {
@@ -109,7 +142,7 @@ void Control::SetMouseEnabled(bool enabled) {
 void Control::SetBkImage(const QString& description) {
   TraceReporter reporter;
   Attribute("bkimage", description, reporter).TakeImage(bkImage_);
-  update();
+  BackgroundChanged();
 }
 
 void Control::SetFixedWidth(int width) {
@@ -137,7 +170,7 @@ bool Control::SetAttribute(const QString& name, const QString& value) {
   const bool known = ApplyAttribute(Attribute(name, value, reporter));
   if (!known) reporter.Warning(QStringLiteral("%1 has no attribute \"%2\"").arg(ClassName(), name));
   FontChanged();
-  update();
+  BackgroundChanged();
   RequestParentRelayout();
   return known;
 }
@@ -335,7 +368,7 @@ void Control::changeEvent(QEvent* event) {
 }
 
 bool Control::HasBackgroundOrBorder() const {
-  return qAlpha(bkColour_) != 0 || !bkImage_.IsEmpty() || (borderSize_ > 0 && qAlpha(borderColour_) != 0);
+  return qAlpha(bkColour_) != 0 || !bkImage_.IsEmpty() || HasBorder();
 }
 
 void Control::PaintBackground(QPainter& painter) {
@@ -352,7 +385,7 @@ void Control::PaintBackground(QPainter& painter) {
 }
 
 void Control::PaintBorder(QPainter& painter) {
-  if (borderSize_ <= 0 || qAlpha(borderColour_) == 0) return;
+  if (!HasBorder()) return;
   const int width = std::max(1, Scaled(borderSize_));
   QPen pen(QColor::fromRgba(borderColour_), width);
   pen.setJoinStyle(Qt::MiterJoin);
@@ -403,26 +436,23 @@ const QImage* ScaledOnce(const QImage& image, const QRect& source, const QSize& 
   return added;
 }
 
-// `source` of `image` drawn unscaled at `at`, in bands (a device picture
-// under its zones is drawn every frame); only the rows inside the clip.
-void DrawInBands(QPainter& painter, const QPoint& at, const QImage& image, const QRect& source) {
-  const QPoint toSource = source.topLeft() - at;
-  ForEachBand(painter, QRect(at, source.size()), 32,
-              [&](const QRect& band) { painter.drawImage(band.topLeft(), image, band.translated(toSource)); });
-}
-
 // `source` of `image` in the shape of the image (its alpha) filled with
 // `tint` at `opacity`: the image "source in" a plain colour, the opacity
 // folded into its alpha so that it is drawn without one. Worked out pixel
 // by pixel into a picture kept for the next one of its size: a painter on a
 // copy cost more than the pixels, and the zones of a device picture are
-// tinted anew every frame. Interface thread only, as all painting.
+// tinted anew every frame; zones lit alike (a breathing effect) are tinted
+// once for all of them. Interface thread only, as all painting.
 const QImage& Tinted(const QImage& image, const QRect& source, const QColor& tint, qreal opacity) {
   static QImage piece;
-  if (piece.size() != source.size()) piece = QImage(source.size(), QImage::Format_ARGB32_Premultiplied);
-  const QImage shape = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  static std::tuple<qint64, QRect, QRgb, int> last;
   const QRgb colour = tint.rgba();
   const int tintAlpha = qRound(qAlpha(colour) * std::clamp(opacity, 0.0, 1.0));
+  const auto wanted = std::make_tuple(image.cacheKey(), source, colour, tintAlpha);
+  if (!piece.isNull() && wanted == last) return piece;
+  last = wanted;
+  if (piece.size() != source.size()) piece = QImage(source.size(), QImage::Format_ARGB32_Premultiplied);
+  const QImage shape = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < source.height(); ++y) {
     const auto* from = reinterpret_cast<const QRgb*>(shape.constScanLine(source.top() + y)) + source.left();
     auto* line = reinterpret_cast<QRgb*>(piece.scanLine(y));
@@ -455,6 +485,12 @@ void FillInBands(QPainter& painter, QRect area, const QBrush& brush, const QPain
     painter.fillPath(*shape, brush);
     painter.restore();
   });
+}
+
+void DrawInBands(QPainter& painter, const QPoint& at, const QImage& image, const QRect& source) {
+  const QPoint toSource = source.topLeft() - at;
+  ForEachBand(painter, QRect(at, source.size()), 32,
+              [&](const QRect& band) { painter.drawImage(band.topLeft(), image, band.translated(toSource)); });
 }
 
 void PaintImage(QPainter& painter, const QImage& image, const ImageDesc& desc, const QRect& target, int dpi,

@@ -110,10 +110,12 @@ class Control : public QWidget {
 
   // --- Look.
   QRgb BkColour() const { return bkColour_; }
-  void SetBkColour(QRgb colour) { bkColour_ = colour; update(); }
+  void SetBkColour(QRgb colour) { bkColour_ = colour; BackgroundChanged(); }
   QRgb BorderColour() const { return borderColour_; }
-  void SetBorderColour(QRgb colour) { borderColour_ = colour; update(); }
-  void SetBorderSize(int size) { borderSize_ = size; update(); }
+  void SetBorderColour(QRgb colour) { borderColour_ = colour; BackgroundChanged(); }
+  void SetBorderSize(int size) { borderSize_ = size; BackgroundChanged(); }
+  bool HasBorder() const { return borderSize_ > 0 && qAlpha(borderColour_) != 0; }
+  QSize BorderRound() const { return borderRound_; }
   QRgb TextColour() const { return textColour_; }
   void SetTextColour(QRgb colour) { textColour_ = colour; update(); }
   // True when the background colour covers every pixel of the control.
@@ -193,6 +195,14 @@ class Control : public QWidget {
   // Called after the font id or the scale changed (natively backed controls).
   virtual void FontChanged() {}
   virtual void TextChanged() { update(); }
+  // Repaints the control after a change of its background, its border or
+  // its size, and the controls in it that paint what lies under them.
+  void BackgroundChanged();
+  // Whether the control paints what lies under it, its containers'
+  // backgrounds, rather than leave them to Qt: Qt then paints nothing under
+  // it, and any change of what lies under it repaints it (see
+  // BackgroundChanged).
+  void SetPaintsWhatLiesUnder(bool paints);
 
   // Draws an image description into `target` (its dest inside `target`);
   // false when the image cannot be loaded. `tint` colours the image's shape.
@@ -237,6 +247,9 @@ void LoadShownBackgrounds(const Control& root);
 // starting them at the first paint of a window and waking them at every
 // large repaint; a band of fewer rows it fills on this thread.
 void FillInBands(QPainter& painter, QRect area, const QBrush& brush, const QPainterPath* shape = nullptr);
+// Draws `source` of `image` unscaled at `at`, in bands of rows likewise:
+// only the rows inside the painter's clip.
+void DrawInBands(QPainter& painter, const QPoint& at, const QImage& image, const QRect& source);
 
 // Paints `image` from its description into `target`, honouring source, dest
 // (scaled by dpi/96), corner and fade.

@@ -37,6 +37,7 @@ class List : public Container {
   bool DrawsSomething() const override { return true; }  // the hot and selected rows, the scroll mark
   void PaintBackground(QPainter& painter) override;
   void PaintBorder(QPainter& painter) override;
+  bool LooksOnlyByBackground() const override { return false; }  // marks rows and scrolls
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
