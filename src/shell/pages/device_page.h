@@ -278,9 +278,11 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   void ResumeLighting() { lightingThread_.Resume(); }
   const lighting::LightingPreviewThread& LightingThread() const { return lightingThread_; }
   // A preview may step faster than a screen shows: its repaints are paced
-  // to one a frame at most, the last change always painted. Twenty-five
-  // frames a second show an effect smoothly at a fraction of the cost.
-  static constexpr std::chrono::milliseconds kFrameInterval{40};
+  // to one a frame at most, the last change always painted. Twenty frames
+  // a second show a fade or a wave of a few lights smoothly, and each frame
+  // costs the same whatever changed (a wake-up, Qt's pass over the window,
+  // a round trip to the display server), so the pace is the cost.
+  static constexpr std::chrono::milliseconds kFrameInterval{50};
   // True while the thread steps the preview: running, the device reachable
   // and not paused. Otherwise a change is shown by ShowStillLighting.
   bool PreviewAnimating() const;

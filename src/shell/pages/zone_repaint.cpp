@@ -11,7 +11,7 @@ void ZoneRepaint::Flush() {
     area |= button->geometry();
   }
   if (parent != nullptr) {
-    parent->update(area);
+    parent->repaint(area);
   } else {
     for (ui::Control* button : changed_) button->Repaint();
   }

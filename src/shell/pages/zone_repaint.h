@@ -18,7 +18,8 @@ class ZoneRepaint {
   ~ZoneRepaint() { Flush(); }
 
   void Add(ui::Control& button) { changed_.push_back(&button); }
-  // Asks Qt for the repaint (it paints on a later turn of the event loop).
+  // Paints the changed zones now: a frame of an animation, which Qt would
+  // otherwise paint on a turn of the event loop of its own.
   void Flush();
 
  private:
