@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <cstdlib>
 
+#include "shell/ui/container.h"
 #include "shell/ui/custom_controls.h"
 #include "ui_fixture.h"
 
@@ -53,13 +54,13 @@ class BackdropTest : public UiTest {
 
   CDeviceKeyButtonUI* Zone(int i) { return window_->Find<CDeviceKeyButtonUI>(QString("light_%1").arg(i)); }
 
-  // Lights both zones and waits for the frame to be painted, as the device
-  // page asks for one: a repaint of the rectangle around the zones.
+  // Lights both zones and paints the frame, as the device page does: a
+  // repaint of the rectangle around the zones.
   void Light(QRgb colour) {
     for (int i = 0; i < 2; ++i) Zone(i)->SetPreview(true, colour, 255, false);
     const int before = picturePaints_.paints;
-    picture_->update(QRect(5, 5, 45, 10));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return picturePaints_.paints > before; }, 5000));
+    dynamic_cast<Container*>(picture_)->RepaintDrawnChildren(QRect(5, 5, 45, 10));
+    ASSERT_GT(picturePaints_.paints, before);
   }
 
   // What the window shows (the platform's copy of it, not a fresh paint).
@@ -115,6 +116,13 @@ TEST_F(BackdropTest, ZonesOverAnOpaqueWindowRepaintNothingUnderThem) {
   EXPECT_EQ(rootPaints_.paints, before);
   EXPECT_THAT(ShownAt(1), IsColour(0, 127, 128));
   EXPECT_EQ(Difference(OnScreen(), Rendered()), "");
+
+  // A frame repaints what lies under a zone no longer shown.
+  Zone(0)->SetVisible(false);
+  Light(0xFF00FF00);
+  EXPECT_THAT(ShownAt(0), IsColour(0, 0, 255));
+  EXPECT_EQ(Difference(OnScreen(), Rendered()), "");
+  Zone(0)->SetVisible(true);
 
   // A new background under the picture shows at the next frame.
   window_->FindControl("layout")->SetBkColour(0xFFFFFFFF);

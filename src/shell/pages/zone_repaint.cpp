@@ -1,5 +1,7 @@
 #include "shell/pages/zone_repaint.h"
 
+#include "shell/ui/container.h"
+
 namespace zintor::devices {
 
 void ZoneRepaint::Flush() {
@@ -10,7 +12,9 @@ void ZoneRepaint::Flush() {
     if (button->parentWidget() != parent) parent = nullptr;
     area |= button->geometry();
   }
-  if (parent != nullptr) {
+  if (auto* container = dynamic_cast<ui::Container*>(parent)) {
+    container->RepaintDrawnChildren(area);
+  } else if (parent != nullptr) {
     parent->repaint(area);
   } else {
     for (ui::Control* button : changed_) button->Repaint();

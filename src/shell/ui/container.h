@@ -41,6 +41,12 @@ class Container : public Control {
   bool ApplyAttribute(const Attribute& a) override;
   void Relayout() override;
 
+  // Paints at once the children it draws that lie in `area`: a frame of an
+  // animation of them (a device picture's light zones). When nothing but
+  // those children changed in `area`, only what lies under them is painted
+  // again; between them the window still shows what lies there.
+  void RepaintDrawnChildren(const QRect& area);
+
  protected:
   // A container draws a background and a border, when it has them, and
   // the children it draws itself.
@@ -77,8 +83,8 @@ class Container : public Control {
   // backgrounds of the containers it lies in, out to one whose opaque colour
   // covers it. Such a container tells Qt that it paints every pixel of
   // itself, so that Qt paints none of those containers under it, and keeps
-  // what lies under its drawn children as one opaque picture, copied at
-  // every frame instead of painted layer by layer.
+  // what lies under each of its drawn children as an opaque picture, copied
+  // at every frame instead of painted layer by layer.
   struct BackdropLayer {
     QPointer<Container> container;
     QPoint offset;  // of this container in that one
@@ -97,14 +103,18 @@ class Container : public Control {
   Container* LayerContainer(QWidget* widget, size_t depth) const;
   // Draws `layers`, outermost first, in this container's coordinates.
   void PaintBackdropLayers(QPainter& painter, const std::vector<BackdropLayer>& layers);
-  // The area under the children this container draws.
-  QRect DrawnChildrenArea() const;
+  // Where the children this container draws are, shown or not.
+  std::vector<QRect> DrawnChildrenPlaces() const;
+  // True when a widget of this container is shown in `area`: Qt paints this
+  // container under it.
+  bool WidgetChildIn(const QRect& area) const;
 
   std::vector<QPointer<Control>> items_;
   bool drawsChildren_ = false;  // once it has taken a child to draw
-  std::vector<BackdropLayer> backdropLayers_;  // what `backdrop_` was painted from
-  QRect backdropArea_;
-  QImage backdrop_;
+  QRect frameArea_;  // while RepaintDrawnChildren paints
+  std::vector<BackdropLayer> backdropLayers_;  // what the pieces were painted from
+  std::vector<QRect> backdropPlaces_;
+  std::vector<QImage> backdropPieces_;  // what lies under each of those places
 };
 
 class HorizontalLayout : public Container {

@@ -57,12 +57,26 @@ void Container::PaintBackdropLayers(QPainter& painter, const std::vector<Backdro
   }
 }
 
-QRect Container::DrawnChildrenArea() const {
-  QRect area;
+std::vector<QRect> Container::DrawnChildrenPlaces() const {
+  std::vector<QRect> places;
   for (const QPointer<Control>& item : items_) {
-    if (item && item->IsDrawnByContainer() && item->IsVisible()) area |= item->geometry();
+    if (item && item->IsDrawnByContainer()) places.push_back(item->geometry());
   }
-  return area & rect();
+  return places;
+}
+
+bool Container::WidgetChildIn(const QRect& area) const {
+  for (const QObject* child : children()) {
+    const auto* widget = qobject_cast<const QWidget*>(child);
+    if (widget && !widget->isWindow() && widget->isVisible() && widget->geometry().intersects(area)) return true;
+  }
+  return false;
+}
+
+void Container::RepaintDrawnChildren(const QRect& area) {
+  frameArea_ = area;
+  repaint(area);
+  frameArea_ = QRect();
 }
 
 void Container::PaintBackground(QPainter& painter) {
@@ -84,24 +98,36 @@ void Container::PaintBackground(QPainter& painter) {
     return;
   }
   const QRect clip = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() & rect() : rect();
-  const QRect area = DrawnChildrenArea();
-  // Kept in device pixels one to one only; anything else is painted afresh.
-  const bool keep = covered && area.contains(clip) && painter.device()->devicePixelRatio() == 1;
-  if (!keep) {
+  // A frame of the drawn children alone, and nothing else in its area: the
+  // window shows what lies under this container there but under them.
+  // Kept in device pixels one to one only.
+  const bool frame = covered && !frameArea_.isEmpty() && clip == frameArea_ && !WidgetChildIn(clip) &&
+                     painter.device()->devicePixelRatio() == 1;
+  if (!frame) {
     PaintBackdropLayers(painter, layers);
     return;
   }
-  if (layers != backdropLayers_ || area != backdropArea_) {
-    backdrop_ = QImage(area.size(), QImage::Format_RGB32);
-    QPainter onto(&backdrop_);
-    onto.setRenderHints(painter.renderHints());
-    onto.translate(-area.topLeft());
-    PaintBackdropLayers(onto, layers);
-    backdropLayers_ = std::move(layers);
-    backdropArea_ = area;
+  std::vector<QRect> places = DrawnChildrenPlaces();
+  if (places != backdropPlaces_ && !backdropPlaces_.empty()) {
+    // A drawn child moved: where it was is painted again too.
+    update();
   }
-  // A plain copy: Qt does it on this thread, however many rows.
-  painter.drawImage(clip.topLeft(), backdrop_, clip.translated(-area.topLeft()));
+  if (layers != backdropLayers_ || places != backdropPlaces_) {
+    backdropPieces_.clear();
+    for (const QRect& place : places) {
+      QImage piece(place.size(), QImage::Format_RGB32);
+      QPainter onto(&piece);
+      onto.setRenderHints(painter.renderHints());
+      onto.translate(-place.topLeft());
+      PaintBackdropLayers(onto, layers);
+      backdropPieces_.push_back(std::move(piece));
+    }
+    backdropLayers_ = std::move(layers);
+    backdropPlaces_ = std::move(places);
+  }
+  for (size_t i = 0; i < backdropPlaces_.size(); ++i) {
+    if (backdropPlaces_[i].intersects(clip)) painter.drawImage(backdropPlaces_[i].topLeft(), backdropPieces_[i]);
+  }
 }
 
 }  // namespace zintor::ui
