@@ -1,5 +1,5 @@
 // What lies under a container that draws its children: painted by the
-// container itself, and kept as one picture under those children.
+// container itself, and kept as a picture under each of those children.
 #include <QPainter>
 
 #include "shell/ui/container.h"
