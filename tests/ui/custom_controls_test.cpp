@@ -213,6 +213,29 @@ TEST(FillInBands, LooksAsOneFill) {
   }
 }
 
+// A rounded background looks exactly as its shape filled at once, whether
+// its corners take a few rows or half its height.
+TEST_F(UiTest, ARoundedBackgroundLooksAsItsShapeFilledAtOnce) {
+  for (const char* round : {"8,8", "12,5", "40,200"}) {
+    auto window = Open(QByteArray(R"(<Window size="90,300"><Control name="panel" bkcolor="#FF1F6228" borderround=")") +
+                       round + R"("/></Window>)");
+    QWidget* panel = window->FindControl("panel");
+    const QSize radii = *ParseSize(round);
+    QImage expected(panel->size(), QImage::Format_ARGB32);
+    expected.fill(Qt::transparent);
+    QPainter painter(&expected);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(panel->rect()), radii.width(), radii.height());
+    painter.fillPath(shape, QColor(0x1F, 0x62, 0x28));
+    painter.end();
+    QImage painted(panel->size(), QImage::Format_ARGB32);
+    painted.fill(Qt::transparent);
+    panel->render(&painted, QPoint(), QRegion(), QWidget::RenderFlags());  // no window background
+    EXPECT_EQ(painted, expected) << round;
+  }
+}
+
 TEST_F(UiTest, HandImageSelectButtonPansALargerPictureWithinItsBounds) {
   QImage picture(240, 160, QImage::Format_ARGB32);
   picture.fill(Qt::blue);

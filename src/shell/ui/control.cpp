@@ -377,8 +377,16 @@ void Control::PaintBackground(QPainter& painter) {
       FillInBands(painter, rect(), QColor::fromRgba(bkColour_));
     } else {
       QPainterPath path;
+      const int cornerRows = std::min(Scaled(borderRound_.height()), height() / 2);
       path.addRoundedRect(QRectF(rect()), Scaled(borderRound_.width()), Scaled(borderRound_.height()));
-      FillInBands(painter, rect(), QColor::fromRgba(bkColour_), &path);
+      // Only the rows of the corners need the shape (every band of it is the
+      // whole shape drawn again under a clip); the rows between them are
+      // covered from edge to edge.
+      const QRect top(0, 0, width(), cornerRows);
+      const QRect bottom(0, height() - cornerRows, width(), cornerRows);
+      FillInBands(painter, top, QColor::fromRgba(bkColour_), &path);
+      FillInBands(painter, QRect(0, cornerRows, width(), height() - 2 * cornerRows), QColor::fromRgba(bkColour_));
+      FillInBands(painter, bottom, QColor::fromRgba(bkColour_), &path);
     }
   }
   if (!bkImage_.IsEmpty()) DrawImage(painter, bkImage_);
