@@ -243,7 +243,41 @@ def backgrounds():
         png(os.path.join(SKIN, name), width, height, pixels)
 
 
+# ---- title bar symbols (16 x 16) ----------------------------------------------------------------
+# Drawn rather than set as text: the interface font has none of them, and a
+# fallback font would be looked for and loaded for five symbols.
+
+def title_symbols():
+    def d_circle(x, y, r):
+        return math.hypot(x - 8, y - 8) - r
+
+    def gear(x, y):
+        angle = math.atan2(y - 8, x - 8)
+        radius = math.hypot(x - 8, y - 8)
+        tooth = abs(((angle / (2 * math.pi / 8)) % 1.0) - 0.5) > 0.25  # four of every eight sixteenths
+        outer = 6.5 if tooth else 5.0
+        return 2.2 < radius <= outer
+
+    def behind(x, y):  # the back window of "restore", hidden where the front one lies
+        return stroke(lambda x, y: d_round_rect(x, y, 9.5, 6.5, 4, 4, 0.5), 1.3)(x, y) and \
+            not (abs(x - 6.5) <= 4.65 and abs(y - 9.5) <= 4.65)
+
+    shapes = {
+        "skin": union(stroke(lambda x, y: d_circle(x, y, 6), 1.4),
+                      lambda x, y: x <= 8 and d_circle(x, y, 6) <= 0),
+        "settings": gear,
+        "max": stroke(lambda x, y: d_round_rect(x, y, 8, 8, 5, 5, 0.5), 1.3),
+        "restore": union(stroke(lambda x, y: d_round_rect(x, y, 6.5, 9.5, 4, 4, 0.5), 1.3), behind),
+        "close": union(stroke(lambda x, y: d_segment(x, y, 3.5, 3.5, 12.5, 12.5), 1.4),
+                       stroke(lambda x, y: d_segment(x, y, 12.5, 3.5, 3.5, 12.5), 1.4)),
+    }
+    for name, shape in shapes.items():
+        render(os.path.join(SKIN, "common", "title_%s.png" % name), 16, 16, [(GREY, shape)])
+        render(os.path.join(SKIN, "common", "title_%s_hot.png" % name), 16, 16, [(WHITE, shape)])
+
+
 if __name__ == "__main__":
+    title_symbols()
     backgrounds()
     accent_bar()
     device_icons()
