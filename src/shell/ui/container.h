@@ -53,7 +53,7 @@ class Container : public Control {
   bool DrawsSomething() const override { return HasBackgroundOrBorder() || drawsChildren_; }
   void PaintDrawnChildren(QPainter& painter) override;
   // A container that draws its children paints, as its background, what
-  // lies under it as well (see Backdrop below).
+  // lies under it as well (see BackdropLayer below).
   void PaintBackground(QPainter& painter) override;
   // True when the container's look is its background alone: no border and
   // no children of its own drawing (a list, which marks rows, says false).
@@ -105,9 +105,6 @@ class Container : public Control {
   void PaintBackdropLayers(QPainter& painter, const std::vector<BackdropLayer>& layers);
   // Where the children this container draws are, shown or not.
   std::vector<QRect> DrawnChildrenPlaces() const;
-  // True when a widget of this container is shown in `area`: Qt paints this
-  // container under it.
-  bool WidgetChildIn(const QRect& area) const;
 
   std::vector<QPointer<Control>> items_;
   bool drawsChildren_ = false;  // once it has taken a child to draw

@@ -7,14 +7,14 @@
 namespace zintor::ui {
 namespace {
 
-// True when a shown widget lower in the stack of `widget`'s container covers
-// part of `area` (in the container's coordinates): Qt would paint it under
-// `widget`.
-bool LowerSiblingOverlaps(const QWidget& widget, const QRect& area) {
-  for (const QObject* child : widget.parentWidget()->children()) {
-    if (child == &widget) return false;
-    const auto* sibling = qobject_cast<const QWidget*>(child);
-    if (sibling && !sibling->isWindow() && sibling->isVisible() && sibling->geometry().intersects(area)) return true;
+// True when a shown widget of `parent` lies in `area` (in `parent`'s
+// coordinates): Qt paints `parent` under it. With `above`, only the widgets
+// lower in the stack than that one count: Qt paints them under it.
+bool ShownChildIn(const QWidget& parent, const QRect& area, const QWidget* above = nullptr) {
+  for (const QObject* child : parent.children()) {
+    if (child == above) return false;
+    const auto* widget = qobject_cast<const QWidget*>(child);
+    if (widget && !widget->isWindow() && widget->isVisible() && widget->geometry().intersects(area)) return true;
   }
   return false;
 }
@@ -38,7 +38,7 @@ bool Container::CollectBackdrop(std::vector<BackdropLayer>& layers) {
     if (layer->PaintsOpaqueBackground()) return true;
     Container* next = LayerContainer(layer->parentWidget(), layers.size());
     if (next == nullptr || !next->LooksOnlyByBackground()) return false;
-    if (LowerSiblingOverlaps(*layer, QRect(mapTo(next, QPoint()), size()))) return false;
+    if (ShownChildIn(*next, QRect(mapTo(next, QPoint()), size()), layer)) return false;
     layer = next;
   }
 }
@@ -63,14 +63,6 @@ std::vector<QRect> Container::DrawnChildrenPlaces() const {
     if (item && item->IsDrawnByContainer()) places.push_back(item->geometry());
   }
   return places;
-}
-
-bool Container::WidgetChildIn(const QRect& area) const {
-  for (const QObject* child : children()) {
-    const auto* widget = qobject_cast<const QWidget*>(child);
-    if (widget && !widget->isWindow() && widget->isVisible() && widget->geometry().intersects(area)) return true;
-  }
-  return false;
 }
 
 void Container::RepaintDrawnChildren(const QRect& area) {
@@ -101,7 +93,7 @@ void Container::PaintBackground(QPainter& painter) {
   // A frame of the drawn children alone, and nothing else in its area: the
   // window shows what lies under this container there but under them.
   // Kept in device pixels one to one only.
-  const bool frame = covered && !frameArea_.isEmpty() && clip == frameArea_ && !WidgetChildIn(clip) &&
+  const bool frame = covered && !frameArea_.isEmpty() && clip == frameArea_ && !ShownChildIn(*this, clip) &&
                      painter.device()->devicePixelRatio() == 1;
   if (!frame) {
     PaintBackdropLayers(painter, layers);

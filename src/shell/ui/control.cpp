@@ -444,6 +444,15 @@ const QImage* ScaledOnce(const QImage& image, const QRect& source, const QSize& 
   return added;
 }
 
+// `source` of `image` drawn unscaled at `at`, in bands (a device picture
+// under its zones is drawn whenever a key over it repaints); only the rows
+// inside the clip.
+void DrawInBands(QPainter& painter, const QPoint& at, const QImage& image, const QRect& source) {
+  const QPoint toSource = source.topLeft() - at;
+  ForEachBand(painter, QRect(at, source.size()), 32,
+              [&](const QRect& band) { painter.drawImage(band.topLeft(), image, band.translated(toSource)); });
+}
+
 // `source` of `image` in the shape of the image (its alpha) filled with
 // `tint` at `opacity`: the image "source in" a plain colour, the opacity
 // folded into its alpha so that it is drawn without one. Worked out pixel
@@ -493,12 +502,6 @@ void FillInBands(QPainter& painter, QRect area, const QBrush& brush, const QPain
     painter.fillPath(*shape, brush);
     painter.restore();
   });
-}
-
-void DrawInBands(QPainter& painter, const QPoint& at, const QImage& image, const QRect& source) {
-  const QPoint toSource = source.topLeft() - at;
-  ForEachBand(painter, QRect(at, source.size()), 32,
-              [&](const QRect& band) { painter.drawImage(band.topLeft(), image, band.translated(toSource)); });
 }
 
 void PaintImage(QPainter& painter, const QImage& image, const ImageDesc& desc, const QRect& target, int dpi,

@@ -247,9 +247,6 @@ void LoadShownBackgrounds(const Control& root);
 // starting them at the first paint of a window and waking them at every
 // large repaint; a band of fewer rows it fills on this thread.
 void FillInBands(QPainter& painter, QRect area, const QBrush& brush, const QPainterPath* shape = nullptr);
-// Draws `source` of `image` unscaled at `at`, in bands of rows likewise:
-// only the rows inside the painter's clip.
-void DrawInBands(QPainter& painter, const QPoint& at, const QImage& image, const QRect& source);
 
 // Paints `image` from its description into `target`, honouring source, dest
 // (scaled by dpi/96), corner and fade.
