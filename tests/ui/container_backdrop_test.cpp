@@ -1,6 +1,7 @@
 // A container that draws light zones paints what lies under them itself,
-// from a kept picture: the window must look exactly as if Qt had painted
-// every container under it, before and after the backgrounds change.
+// from a kept picture, and a control covered by its own background paints
+// every pixel of itself: the window must look exactly as if Qt had painted
+// every container under them, before and after the backgrounds change.
 #include <QPainter>
 #include <QScreen>
 #include <cstdlib>
@@ -150,6 +151,52 @@ TEST_F(BackdropTest, AControlLowerInTheStackUnderThePictureIsKept) {
   Light(0xFFFF0000);
   Light(0xFF0000FF);
   EXPECT_THAT(ShownAt(1), IsColour(127, 127, 128));
+  EXPECT_EQ(Difference(OnScreen(), Rendered()), "");
+}
+
+// Records the area Qt asks a widget to paint.
+class PaintedArea : public QObject {
+ public:
+  QRegion area;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) area += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+};
+
+// Any control whose background covers it whole paints every pixel itself:
+// Qt paints nothing of its container under it. With round corners, as a
+// disc, or in a see-through colour, what lies under it is Qt's to paint.
+TEST_F(BackdropTest, AControlCoveredByItsOwnBackgroundIsNotPaintedUnder) {
+  window_ = Open(R"(<Window size="120,40"><HorizontalLayout name="root" bkcolor="#FF102030">
+      <Control name="square" width="30" bkcolor="#FF804020"/>
+      <Control name="round" width="30" bkcolor="#FF804020" borderround="8,8"/>
+      <Control name="glass" width="30" bkcolor="#80804020"/>
+      <CircleProgress name="disc" width="30" bkcolor="#FF804020"/>
+    </HorizontalLayout></Window>)");
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  Control* root = window_->FindControl("root");
+  PaintedArea painted;
+  root->installEventFilter(&painted);
+  auto paintRootAgain = [&] {
+    painted.area = QRegion();
+    root->repaint();
+    return painted.area;
+  };
+  auto centre = [&](const char* name) { return window_->FindControl(name)->geometry().center(); };
+
+  QRegion area = paintRootAgain();
+  EXPECT_FALSE(area.contains(centre("square")));
+  for (const char* name : {"round", "glass", "disc"}) EXPECT_TRUE(area.contains(centre(name))) << name;
+  EXPECT_EQ(Difference(OnScreen(), Rendered()), "");
+
+  // See-through now: Qt paints under it again.
+  window_->FindControl("square")->SetBkColour(0x80804020);
+  QCoreApplication::processEvents();
+  area = paintRootAgain();
+  EXPECT_TRUE(area.contains(centre("square")));
   EXPECT_EQ(Difference(OnScreen(), Rendered()), "");
 }
 

@@ -10,6 +10,7 @@
 #include "ui_fixture.h"
 
 #include <QFile>
+#include <memory>
 
 namespace zintor::ui::test {
 namespace {
@@ -151,28 +152,59 @@ TEST_F(UiTest, ListAddsInsertsRemovesAndRevealsRows) {
   EXPECT_EQ(Events().size(), 1u);
 }
 
+// A control found by name is kept, yet every change of the tree is seen: one
+// of that name added ahead of it, deleted again, the control renamed, and
+// moved out of the tree.
+TEST_F(UiTest, FindingByNameSeesEveryChangeOfTheTree) {
+  VerticalLayout root;
+  auto* early = new VerticalLayout(&root);
+  auto* first = new Control(&root);
+  first->setObjectName("x");
+  EXPECT_EQ(root.FindControl("x"), first);
+
+  auto* ahead = new Control(early);
+  ahead->setObjectName("x");
+  EXPECT_EQ(root.FindControl("x"), ahead);
+  delete ahead;
+  EXPECT_EQ(root.FindControl("x"), first);
+
+  first->setObjectName("y");
+  EXPECT_EQ(root.FindControl("x"), nullptr);
+  EXPECT_EQ(root.FindControl("y"), first);
+
+  std::unique_ptr<Control> movedOut(first);
+  first->setParent(nullptr);
+  EXPECT_EQ(root.FindControl("y"), nullptr);
+}
+
 // A page built before it is shown has the pictures it shows first decoded
-// ahead; those of a tab not shown wait until they are drawn.
-TEST_F(UiTest, ShownBackgroundsAreDecodedAheadAndHiddenOnesAreNot) {
-  for (const char* name : {"shown.png", "hidden.png"}) {
+// ahead, backgrounds and a button's pictures of its state alike; those of a
+// tab not shown, or of a state not shown, wait until they are drawn.
+TEST_F(UiTest, ShownPicturesAreDecodedAheadAndHiddenOnesAreNot) {
+  for (const char* name : {"shown.png", "hidden.png", "normal.png", "hot.png", "fore.png"}) {
     QImage image(8, 8, QImage::Format_ARGB32);
     image.fill(Qt::red);
     ASSERT_TRUE(image.save(dir_.filePath(name)));
   }
   QFile file(dir_.filePath("page.xml"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(R"(<TabLayout><VerticalLayout><Control bkimage="shown.png"/></VerticalLayout>
+  file.write(R"(<TabLayout><VerticalLayout><Control bkimage="shown.png"/>
+      <Button normalimage="normal.png" hotimage="hot.png" foreimage="fore.png"/></VerticalLayout>
       <Control bkimage="hidden.png"/></TabLayout>)");
   file.close();
   const LoadedLayout loaded = LoadLayout(context_, QStringLiteral("page.xml"));
   ASSERT_NE(loaded.root, nullptr);
 
-  LoadShownBackgrounds(*loaded.root);
+  loaded.root->PrepareShownLooks();
   // Gone from the disk: only what was decoded can still be drawn.
-  ASSERT_TRUE(QFile::remove(dir_.filePath("shown.png")));
-  ASSERT_TRUE(QFile::remove(dir_.filePath("hidden.png")));
+  for (const char* name : {"shown.png", "hidden.png", "normal.png", "hot.png", "fore.png"}) {
+    ASSERT_TRUE(QFile::remove(dir_.filePath(name)));
+  }
   EXPECT_NE(context_.Image(QStringLiteral("shown.png")), nullptr);
+  EXPECT_NE(context_.Image(QStringLiteral("normal.png")), nullptr);
+  EXPECT_NE(context_.Image(QStringLiteral("fore.png")), nullptr);
   EXPECT_EQ(context_.Image(QStringLiteral("hidden.png")), nullptr);
+  EXPECT_EQ(context_.Image(QStringLiteral("hot.png")), nullptr);
 }
 
 }  // namespace

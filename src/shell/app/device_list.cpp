@@ -255,7 +255,7 @@ CMainWnd::PageStep CMainWnd::BuildPageStep(const hid::DEVICE_IDENTITY& owner) {
     return PageStep::Unfinished;
   }
   if (step == building_->page->InitPageParts() + 1) {
-    ui::LoadShownBackgrounds(*building_->page);
+    building_->page->PrepareShownLooks();
     return PageStep::Unfinished;
   }
   PageUnderConstruction built = std::move(*building_);

@@ -189,6 +189,15 @@ void CMainWnd::RunFirstPlacement() {
 void CMainWnd::BringToFront() {
   UpdateNoDeviceHint();
   if (stayInTray_ || shutDown_) return;
+  // The window comes up placed: shown before its first placement, it would
+  // be drawn at the layout's size, then moved, resized and drawn again.
+  if (Root()->IsTimerRunning(main_timer::kFirstPlacement)) {
+    Root()->StopTimer(main_timer::kFirstPlacement);
+    RunFirstPlacement();
+  }
+  // Its first paint is one turn of the event loop: what it shows is decoded
+  // and its fonts are opened in this one.
+  if (!isVisible()) Root()->PrepareShownLooks();
   TellWindowHidden(false);
   showNormal();
   RaiseWindow();

@@ -310,8 +310,8 @@ class CMainWnd : public ui::Window, public ItemHost, public settings::ReceiverIm
   void AddPage(const PagePlan& plan, std::unique_ptr<devices::CTessarinUSBDevice> page);
   // One part of building the page of the item waiting for `owner`, each in
   // a turn of its own: the layout, the fonts its texts need, the page's
-  // values (InitPage, in its parts), the pictures it shows first, and last
-  // the page joins the window.
+  // values (InitPage, in its parts), the pictures and fonts it shows first,
+  // and last the page joins the window.
   enum class PageStep { NoneWaiting, Unfinished, Built };
   PageStep BuildPageStep(const hid::DEVICE_IDENTITY& owner);
   AttachResult AttachSlot(int slot);

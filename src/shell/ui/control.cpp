@@ -33,6 +33,14 @@ void ForEachBand(const QPainter& painter, QRect area, int rows, Draw draw) {
   }
 }
 
+// Counts the changes of the tree of controls (a child gained or lost), so
+// that the controls kept by FindControl are dropped after any of them.
+// Interface thread only.
+uint64_t& TreeGeneration() {
+  static uint64_t generation = 0;
+  return generation;
+}
+
 // The controls that paint what lies under them (see SetPaintsWhatLiesUnder):
 // a handful at most. Interface thread only.
 std::vector<Control*>& PaintersOfWhatLiesUnder() {
@@ -98,6 +106,7 @@ void Control::ApplyWidgetVisible() {
 }
 
 void Control::BackgroundChanged() {
+  UpdateOpaquePaint();
   update();
   for (Control* over : PaintersOfWhatLiesUnder()) {
     if (isAncestorOf(over)) over->update();
@@ -113,7 +122,13 @@ void Control::SetPaintsWhatLiesUnder(bool paints) {
   } else {
     painters.erase(found);
   }
-  setAttribute(Qt::WA_OpaquePaintEvent, paints);
+  UpdateOpaquePaint();
+}
+
+void Control::UpdateOpaquePaint() {
+  const std::vector<Control*>& painters = PaintersOfWhatLiesUnder();
+  const bool paintsUnder = std::find(painters.begin(), painters.end(), this) != painters.end();
+  setAttribute(Qt::WA_OpaquePaintEvent, paintsUnder || PaintsEveryPixel());
 }
 
 void Control::SetDrawnByContainer(bool drawn) {
@@ -202,10 +217,18 @@ bool Control::ApplyAttribute(const Attribute& a) {
     if (const auto pos = ParsePos(a.Value())) hints_.floatPos = *pos; else a.Malformed("x,y,width,height");
     return true;
   }
-  if (a.Is("bkcolor")) return a.TakeColour(bkColour_);
+  if (a.Is("bkcolor")) {
+    const bool taken = a.TakeColour(bkColour_);
+    UpdateOpaquePaint();
+    return taken;
+  }
   if (a.Is("bordercolor")) return a.TakeColour(borderColour_);
   if (a.Is("bordersize")) return a.TakeInt(borderSize_);
-  if (a.Is("borderround")) return a.TakeSize(borderRound_);
+  if (a.Is("borderround")) {
+    const bool taken = a.TakeSize(borderRound_);
+    UpdateOpaquePaint();
+    return taken;
+  }
   if (a.Is("bkimage")) return a.TakeImage(bkImage_);
   if (a.Is("textcolor")) return a.TakeColour(textColour_);
   if (a.Is("disabledtextcolor")) return a.TakeColour(disabledTextColour_);
@@ -217,13 +240,32 @@ bool Control::ApplyAttribute(const Attribute& a) {
 bool Control::AddItemElement(const QString&, const ItemAttributes&, AttributeReporter&) { return false; }
 
 Control* Control::FindControl(const QString& name) {
+  if (foundInTree_ != TreeGeneration()) {
+    found_.clear();
+    foundInTree_ = TreeGeneration();
+  }
+  // A control renamed since is searched for again.
+  if (const auto kept = found_.constFind(name); kept != found_.cend() && *kept && (*kept)->objectName() == name) {
+    return *kept;
+  }
+  Control* found = SearchControl(name);
+  if (found != nullptr) found_.insert(name, found);
+  return found;
+}
+
+Control* Control::SearchControl(const QString& name) {
   if (objectName() == name) return this;
   for (QObject* child : children()) {
     if (auto* control = dynamic_cast<Control*>(child)) {
-      if (Control* found = control->FindControl(name)) return found;
+      if (Control* found = control->SearchControl(name)) return found;
     }
   }
   return nullptr;
+}
+
+void Control::childEvent(QChildEvent* event) {
+  if (event->added() || event->removed()) ++TreeGeneration();
+  QWidget::childEvent(event);
 }
 
 void Control::Notify(const QString& type, qintptr wParam, qintptr lParam) {
@@ -483,11 +525,21 @@ const QImage& Tinted(const QImage& image, const QRect& source, const QColor& tin
 
 }  // namespace
 
-void LoadShownBackgrounds(const Control& root) {
-  if (!root.IsVisible()) return;
-  if (UiContext* context = root.Context(); context && !root.BkImage().IsEmpty()) context->Image(root.BkImage().file);
-  for (const QObject* child : root.children()) {
-    if (const auto* control = dynamic_cast<const Control*>(child)) LoadShownBackgrounds(*control);
+void Control::PrepareShownLooks() {
+  QImage nothing(1, 1, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&nothing);
+  painter.setClipRect(QRect(0, 0, 0, 0));
+  PrepareShownLook(painter);
+}
+
+void Control::PrepareShownLook(QPainter& nothing) {
+  if (!IsVisible()) return;
+  DrawImage(nothing, bkImage_);
+  PaintStatusImage(nothing);
+  // The font is opened; laying the text out is left to the paint.
+  if (!ShownText().isEmpty()) QFontMetricsF(ControlFont()).leading();
+  for (QObject* child : children()) {
+    if (auto* control = dynamic_cast<Control*>(child)) control->PrepareShownLook(nothing);
   }
 }
 

@@ -10,6 +10,7 @@
 // out and drawn, so a scale change only needs a new layout.
 
 #include <QBrush>
+#include <QHash>
 #include <QPointer>
 #include <QRgb>
 #include <QString>
@@ -142,7 +143,10 @@ class Control : public QWidget {
   virtual bool AddItemElement(const QString& element, const ItemAttributes& attributes,
                               AttributeReporter& reporter);
 
-  // --- Finding: this control or the first one below it with that name.
+  // --- Finding: this control or the first one below it with that name. A
+  // control found is kept by name until a control anywhere gains or loses
+  // a child: a page looks its controls up at every refresh, and a search
+  // walks hundreds of them.
   Control* FindControl(const QString& name);
   template <class T>
   T* Find(const QString& name) { return dynamic_cast<T*>(FindControl(name)); }
@@ -173,6 +177,11 @@ class Control : public QWidget {
 
   // Shows the texts again after a language change, for the whole subtree.
   virtual void ReapplyTexts();
+  // Paints the pictures of this control and of the controls inside it that
+  // are set visible onto nothing, and opens the fonts of their texts: the
+  // pictures are decoded and scaled, so that the first paint of a page built
+  // ahead of showing it, one turn of the event loop, does none of that.
+  void PrepareShownLooks();
   // Lays out the children (containers) and then, for RelayoutTree, every
   // container below; scale changes and font changes go through here.
   virtual void Relayout() {}
@@ -181,11 +190,15 @@ class Control : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void childEvent(QChildEvent* event) override;
   // False when the control has nothing of its own to draw, so that a repaint
   // of what lies on it (a device picture's zones, every frame) does not
   // paint it at all.
   virtual bool DrawsSomething() const { return true; }
   bool HasBackgroundOrBorder() const;
+  // True when every paint covers the whole control, so that Qt need not
+  // paint what lies under it (the window's background, its containers').
+  virtual bool PaintsEveryPixel() const { return PaintsOpaqueBackground(); }
   virtual void PaintBackground(QPainter& painter);
   virtual void PaintStatusImage(QPainter&) {}
   virtual void PaintText(QPainter&) {}
@@ -216,6 +229,11 @@ class Control : public QWidget {
   QRgb disabledTextColour_ = 0xFFA0A0A0;
 
  private:
+  void PrepareShownLook(QPainter& nothing);
+  // Tells Qt whether this control paints every pixel of itself.
+  void UpdateOpaquePaint();
+  Control* SearchControl(const QString& name);
+
   QString text_;
   bool resourceText_ = false;
   QString toolTip_;
@@ -235,12 +253,9 @@ class Control : public QWidget {
   NotifyHandler handler_;
   std::map<int, QTimer*> timers_;
   UiContext* context_ = nullptr;
+  QHash<QString, QPointer<Control>> found_;
+  uint64_t foundInTree_ = 0;  // the tree's generation when found_ was filled
 };
-
-// Decodes the background images of `root` and of the controls inside it that
-// are set visible, so that the first paint of a page built ahead of showing
-// it does not decode them (a device picture takes milliseconds).
-void LoadShownBackgrounds(const Control& root);
 
 // Fills `area` (only `shape` in it, when given) with `brush` in bands of
 // rows: Qt fills more than about a hundred rows on threads of its own,

@@ -32,6 +32,7 @@ class CCircleProgressUI : public Progress {
   double SweepDegrees() const { return Fraction() * 360.0; }
 
  protected:
+  bool PaintsEveryPixel() const override { return false; }  // a disc
   void PaintBackground(QPainter& painter) override;
   void PaintStatusImage(QPainter& painter) override;
 };
