@@ -8,7 +8,8 @@
 #   2. resident memory once started;
 #   3. CPU and wake-ups (context switches of all its threads) per second
 #      with the window shown and the mouse's effect animating, with the
-#      window shown and a still (steady) effect, and hidden in the tray;
+#      window shown and a still (steady) effect, with the keyboard's and the
+#      pad's effects animating, and hidden in the tray;
 #   4. the longest turn of the interface thread's event loop in each run;
 #   5. how long it takes to end on SIGTERM.
 # Usage: bench/program/startup.sh [ZINTOR_BINARY] [SECONDS_OF_SAMPLE]
@@ -133,6 +134,17 @@ wait_for_page
 sleep 2
 sample "window shown, still effect"
 stop
+
+# The other devices' pictures: the keyboard's hundred keys and the pad's
+# zones animate too.
+for device in keyboard mouse-pad; do
+  echo "== window shown, the $device's effect animating"
+  launch --sim "$device"
+  wait_for_page
+  sleep 2
+  sample "window shown, $device animating"
+  stop
+done
 
 echo "== hidden in the tray, one mouse attached"
 launch --tray

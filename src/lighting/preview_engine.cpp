@@ -247,13 +247,13 @@ bool LightingPreview::Round(uint64_t nowMs) {
     // stepper may sleep until a step is due; the effect steps once, or
     // catches up.
     uint32_t elapsed = 0;
-    if (tickEveryRound_) {
+    if (tickEveryRound_ && !CatchingUp()) {
       lastTickMs_ = nowMs;
       elapsed = 1;
       if (ticks_ < UINT32_MAX) ++ticks_;
-    } else if (nowMs >= lastTickMs_ + kTickMs) {
-      const uint64_t ticks = (nowMs - lastTickMs_) / kTickMs;
-      lastTickMs_ += ticks * kTickMs;
+    } else if (nowMs >= lastTickMs_ + TickMs()) {
+      const uint64_t ticks = (nowMs - lastTickMs_) / TickMs();
+      lastTickMs_ += ticks * TickMs();
       elapsed = uint32_t(std::min<uint64_t>(ticks, UINT32_MAX));
       ticks_ = ticks_ > UINT32_MAX - elapsed ? UINT32_MAX : ticks_ + elapsed;
     }

@@ -138,17 +138,17 @@ class LightingPreview {
   // Restarts the tick counter at `nowMs`.
   void ResetTicks(uint64_t nowMs);
   // Every round counts a tick, whatever the clock says (the mouse pad's
-  // thread counts its passes); by default a tick needs the clock to move.
-  // Counted every round, a tick is taken as a millisecond when the next
-  // round is due.
+  // thread counts its passes, a millisecond apart); by default a tick needs
+  // the clock to move. Counted every round, a tick is taken as a millisecond
+  // when the next round is due; catching up (below), a millisecond of the
+  // clock is a tick.
   void SetTickEveryRound(bool everyRound);
   // Rounds may come a frame apart (`frameMs`; 0, the default: whenever a
   // step is due): NextRoundDue then asks for none sooner than a frame on,
   // and a late round runs every step and every flash it missed (at most
   // kMaxCatchUpSteps), not one, so that the colours at each round are those
-  // of a round on every tick. For a stepper that only paints. Without a
-  // clock (ticks counted every round), or while the custom sequence plays,
-  // rounds stay at each step.
+  // of a round on every tick. For a stepper that only paints. While the
+  // custom sequence plays, rounds stay at each step.
   void SetCatchUp(uint64_t frameMs);
   // One round of the preview thread: counts the ticks of kTickMs the clock
   // has moved since the last one, steps the effect (once, or every step due
@@ -223,7 +223,7 @@ class LightingPreview {
   // How many flash periods of `periodMs` have passed since `lastToggleMs`,
   // moving it on by them (catching up) or to `nowMs` (a single toggle).
   uint32_t TakeToggles(uint64_t nowMs, uint64_t& lastToggleMs, uint64_t periodMs) const;
-  bool CatchingUp() const { return catchUpFrameMs_ != 0 && !tickEveryRound_; }
+  bool CatchingUp() const { return catchUpFrameMs_ != 0; }
   void SequenceDue(uint64_t nowMs, std::optional<uint64_t>& due) const;
   // The effect lock held as well.
   void SetZoneRecordsLocked(std::span<const profiles::LIGHT_INFO> records);

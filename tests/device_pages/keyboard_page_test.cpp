@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QTest>
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <set>
@@ -272,6 +273,25 @@ TEST_F(KeyboardPage, InTheAudioModeTheRecordersLevelsGoToTheKeyboardAsAFrame) {
   const std::vector<uint8_t> frame(sent.begin(), sent.begin() + static_cast<long>(GroupBytes()));
   EXPECT_EQ(frame, device->Logic().LightFrame());
   EXPECT_NE(frame, std::vector<uint8_t>(frame.size(), 0)) << "loud bands light the keys";
+}
+
+// With the preview's thread running, the frames follow its rounds as the
+// colours change, whether or not the picture is painted at that moment.
+TEST_F(KeyboardPage, InTheAudioModeTheThreadsRoundsSendTheFrames) {
+  device->SetClock(lighting::SteadyMilliseconds);
+  Connect();
+  ASSERT_TRUE(ModeCombo()->SelectItem(29, true));
+  Settle();
+  ASSERT_TRUE(device->LightingThreadRunning());
+  const std::vector<int32_t> loud(25, 2000);
+  device->TakeAudioLevels(loud, 25);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        const std::vector<uint8_t> sent = keyboard->LightFrame();
+        return sent.size() >= GroupBytes() &&
+               std::any_of(sent.begin(), sent.begin() + static_cast<long>(GroupBytes()), [](uint8_t b) { return b != 0; });
+      },
+      5000));
 }
 
 TEST_F(KeyboardPage, NoTextKeyShowsRawAndALanguageSwitchRetextsWhatThePageMade) {

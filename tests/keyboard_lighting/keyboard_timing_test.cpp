@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "keyboard_test_util.h"
 
@@ -70,6 +71,50 @@ TEST(KeyboardTiming, ALateRoundStepsOnceAndCountsFromTheTicks) {
   preview.Round(100);  // fifty ticks late: one step only
   EXPECT_EQ(preview.KeyColour(42), At(RainbowAt(51), 255));
   EXPECT_EQ(preview.NextRoundDue(100), 116u);
+}
+
+// The page's preview sleeps a frame between rounds (ten milliseconds while
+// the keyboard takes its light frames on the cable, fifty for the picture):
+// a round runs every step due since the last, so that its colours are those
+// of the keyboard's thread, which passes every millisecond.
+TEST(KeyboardTiming, RoundsAFrameApartShowWhatAPassEveryMillisecondShows) {
+  struct Case {
+    const char* name;
+    uint8_t mode;
+    uint8_t speed;
+  };
+  std::array<int32_t, kAudioLevelCount> loud{};
+  loud.fill(2000);
+  for (const Case c : {Case{"wave_speed0", 1, 0}, Case{"wave_speed4", 1, 4}, Case{"sweep_speed0", 2, 0},
+                       Case{"spectrum_speed1", 4, 1}, Case{"audio", 29, 2}, Case{"key_rainbow_speed1", 11, 1}}) {
+    for (const uint64_t frameMs : {10, 50}) {
+      SCOPED_TRACE(std::string(c.name) + " " + std::to_string(frameMs) + " ms");
+      KeyboardLightingPreview everyPass;
+      KeyboardLightingPreview sleeper;
+      sleeper.SetCatchUp(frameMs);
+      for (KeyboardLightingPreview* p : {&everyPass, &sleeper}) {
+        p->SetEffect(KeyboardInfo({.mode = c.mode, .speed = c.speed, .multiColour = 1}));
+        p->SetAudioLevels(loud);
+        p->ResetTicks(0);
+      }
+      uint64_t pass = 0, now = 0;
+      std::optional<uint64_t> due = 0;
+      for (; due && *due <= 1000; due = sleeper.NextRoundDue(now)) {
+        ASSERT_TRUE(now == 0 || *due >= now + frameMs) << "due " << *due << " at " << now;
+        now = *due;
+        sleeper.Round(now);
+        for (; pass <= now; ++pass) everyPass.Round(pass);
+        ASSERT_EQ(everyPass.KeyColours(), sleeper.KeyColours()) << "at " << now << " ms";
+      }
+      if (!due) {
+        // Still (the audio faded out): so is the picture of every pass.
+        for (; pass <= 1000; ++pass) everyPass.Round(pass);
+        EXPECT_EQ(everyPass.KeyColours(), sleeper.KeyColours());
+      } else {
+        EXPECT_GT(now, 1000 - 2 * frameMs);
+      }
+    }
+  }
 }
 
 TEST(KeyboardTiming, KeyPressWakesTheSleepingPreview) {

@@ -2,6 +2,7 @@
 // clock, and its thread's rule that every pass is a tick.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "lighting/preview_engine.h"
@@ -124,6 +125,36 @@ TEST(PadTicksTest, EveryPassIsATick) {
   mouseRule.SetEffect(Info({.mode = kSpectrum, .speed = 4, .direction = 1}));
   for (int pass = 0; pass < 16; ++pass) mouseRule.Round(5000);
   EXPECT_EQ(mouseRule.GetZoneColour(0), At(kBlack, 0));
+}
+
+// The page's preview sleeps a frame between rounds: catching up, it counts
+// a millisecond of the clock as a pass, so that its colours at each round
+// are those of a thread that passes every millisecond.
+TEST(PadTicksTest, RoundsAFrameApartShowWhatAPassEveryMillisecondShows) {
+  constexpr uint64_t kFrameMs = 50, kEnd = 2000;
+  for (const test::Effect effect : {test::Effect{.mode = kWave, .speed = 4, .direction = 1, .multiColour = 1},
+                                    test::Effect{.mode = kSpectrum, .speed = 2, .direction = 1},
+                                    test::Effect{.mode = kGroupRipple, .speed = 3}}) {
+    SCOPED_TRACE(int(effect.mode));
+    LightingPreview everyPass(kPadZoneCount, kPadModeEffects, 7);
+    LightingPreview sleeper(kPadZoneCount, kPadModeEffects, 7);
+    sleeper.SetCatchUp(kFrameMs);
+    for (LightingPreview* p : {&everyPass, &sleeper}) {
+      p->SetTickEveryRound(true);
+      p->SetEffect(Info(effect));
+      p->ResetTicks(0);
+    }
+    uint64_t pass = 1, now = 0, rounds = 0;
+    for (std::optional<uint64_t> due = 0; due && *due <= kEnd; due = sleeper.NextRoundDue(now)) {
+      ASSERT_TRUE(*due >= now + kFrameMs || now == 0) << "due " << *due << " at " << now;
+      now = *due;
+      sleeper.Round(now);
+      ++rounds;
+      for (; pass <= now; ++pass) everyPass.Round(pass);
+      ASSERT_EQ(everyPass.ZoneColours(), sleeper.ZoneColours()) << "at " << now << " ms";
+    }
+    EXPECT_GT(rounds, kEnd / kFrameMs / 2);
+  }
 }
 
 TEST(PadModesTest, ModeFiveAndModesPastTheTablePlayTheCustomSequence) {

@@ -196,7 +196,19 @@ void KeyboardLightingPreview::ResetTicks(uint64_t nowMs) {
   std::lock_guard guard(lock_);
   ticking_ = true;
   lastTickMs_ = nowMs;
+  lastRoundMs_ = nowMs;
   ticks_ = 0;
+}
+
+void KeyboardLightingPreview::SetCatchUp(uint64_t frameMs) {
+  std::lock_guard guard(lock_);
+  catchUpFrameMs_ = frameMs;
+}
+
+uint32_t KeyboardLightingPreview::StepsDue(uint32_t stepTicks, uint64_t nowMs) const {
+  // A mode of speed 0 steps on every pass, a millisecond apart.
+  const uint64_t due = stepTicks == 0 ? nowMs - std::min(nowMs, lastRoundMs_) : ticks_ / stepTicks;
+  return uint32_t(std::min<uint64_t>(due, kMaxCatchUpSteps));
 }
 
 bool KeyboardLightingPreview::Round(uint64_t nowMs) {
@@ -207,6 +219,7 @@ bool KeyboardLightingPreview::Round(uint64_t nowMs) {
     if (!ticking_) {
       ticking_ = true;
       lastTickMs_ = nowMs;
+      lastRoundMs_ = nowMs;
     }
     if (nowMs >= lastTickMs_ + kKeyboardTickMs) {
       const uint64_t elapsed = (nowMs - lastTickMs_) / kKeyboardTickMs;
@@ -219,10 +232,21 @@ bool KeyboardLightingPreview::Round(uint64_t nowMs) {
       for (size_t k = 0; k < kKeyCount; ++k) work_[k] = shared_.GetZoneColour(k);
       changed = Publish(work_);
       pending_ = false;
-    } else if (pending_ || ticks_ >= mode.ticks[speed_]) {
-      StepLocked(nowMs);
+    } else if (const uint32_t stepTicks = mode.ticks[speed_]; pending_ || ticks_ >= stepTicks) {
+      uint32_t steps = 1;
+      uint32_t left = 0;  // ticks short of a further step, towards the next one
+      if (catchUpFrameMs_ != 0) {
+        const uint32_t due = StepsDue(stepTicks, nowMs);
+        // A hand-in steps at once, as it would between two ticks, and
+        // starts the count again.
+        steps = stepTicks == 0 ? std::max<uint32_t>(due, 1) : due + (pending_ ? 1 : 0);
+        if (!pending_ && stepTicks != 0 && due < kMaxCatchUpSteps) left = ticks_ % stepTicks;
+      }
+      for (uint32_t i = 0; i < steps; ++i) StepLocked(nowMs);
+      ticks_ = left;
       changed = Publish(work_);
     }
+    lastRoundMs_ = nowMs;
     if (changed) hook = coloursChanged_;
   }
   if (hook) hook();
@@ -292,8 +316,10 @@ std::optional<uint64_t> KeyboardLightingPreview::NextRoundDue(uint64_t nowMs) co
   if (Still()) return std::nullopt;
   const KeyboardMode& mode = KeyboardModeOf(info_.mode);
   const uint32_t needed = mode.effect == KeyboardEffect::SharedCustomSequence ? 0 : mode.ticks[speed_];
-  if (needed == 0) return std::max(nowMs, lastTickMs_) + 1;  // every round
-  return lastTickMs_ + uint64_t(needed > ticks_ ? needed - ticks_ : 1) * kKeyboardTickMs;
+  const uint64_t due = needed == 0 ? std::max(nowMs, lastTickMs_) + 1  // every round
+                                   : lastTickMs_ + uint64_t(needed > ticks_ ? needed - ticks_ : 1) * kKeyboardTickMs;
+  // Steps between two rounds a frame apart are caught up by the second.
+  return catchUpFrameMs_ != 0 ? std::max(due, nowMs + catchUpFrameMs_) : due;
 }
 
 // ---- the key colours --------------------------------------------------------------

@@ -97,10 +97,16 @@ class KeyboardLightingPreview {
 
   // Restarts the tick counter at `nowMs`.
   void ResetTicks(uint64_t nowMs);
+  // Rounds may come a frame apart (`frameMs`; 0, the default: whenever a
+  // step is due): NextRoundDue then asks for none sooner than a frame on
+  // (a hand-in still at once), and a round runs every step due since the
+  // last one (at most kMaxCatchUpSteps), so that the colours at each round
+  // are those of a thread that steps on every tick.
+  void SetCatchUp(uint64_t frameMs);
   // One round: counts the ticks of kKeyboardTickMs the clock has moved, and
-  // steps the mode (once at most) when they reach its speed, or at once after
-  // a hand-in; the custom sequence runs every round. True when a published
-  // colour changed.
+  // steps the mode (once, or every step due when catching up) when they
+  // reach its speed, or at once after a hand-in; the custom sequence runs
+  // every round. True when a published colour changed.
   bool Round(uint64_t nowMs);
   // Runs the mode's step once regardless of the ticks, and publishes.
   void StepEffect(uint64_t nowMs);
@@ -123,6 +129,9 @@ class KeyboardLightingPreview {
   void SetEffectLocked(const profiles::LIGHT_INFO& info);
   void ResetLocked();
   void StepLocked(uint64_t nowMs);
+  // Catching up: the steps of `stepTicks` ticks due at `nowMs` since the
+  // last round, kMaxCatchUpSteps at most.
+  uint32_t StepsDue(uint32_t stepTicks, uint64_t nowMs) const;
   bool Still() const;
   bool Publish(std::span<const ZoneColour> colours);
   void HandedIn();  // no lock held
@@ -136,6 +145,8 @@ class KeyboardLightingPreview {
   std::array<Rgb, kKeyCount> customColours_{};
   std::minstd_rand random_;
   bool ticking_ = false;
+  uint64_t catchUpFrameMs_ = 0;
+  uint64_t lastRoundMs_ = 0;  // a mode of speed 0 steps every millisecond
   uint64_t lastTickMs_ = 0;
   uint32_t ticks_ = 0;
   bool pending_ = true;  // something was handed in that no round has drawn yet

@@ -57,7 +57,7 @@ void CTessarinUSBDevice::RepaintPaced() {
 
 void CTessarinUSBDevice::RepaintNow() {
   lastRepaint_ = std::chrono::steady_clock::now();
-  Refresh();
+  PaintPreview();
 }
 
 CTessarinUSBDevice::~CTessarinUSBDevice() { StopLightingThread(); }

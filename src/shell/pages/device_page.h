@@ -292,6 +292,11 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   void ShowStillLighting();
 
  protected:
+  // Paints the preview's colours (PaintPreview) once a frame at most: now,
+  // or when the frame interval since the last paint is up.
+  void RepaintPaced();
+  // What a paced repaint paints: Refresh, unless a page sends more there.
+  virtual void PaintPreview() { Refresh(); }
   // Finds a control of the page, nullptr when the page has none.
   template <class T>
   T* Child(const QString& name) {
@@ -355,7 +360,6 @@ class CTessarinUSBDevice : public ui::HorizontalLayout {
   // Posted when the preview's colours changed; runs Refresh. It outlives
   // the preview, whose hook posts it.
   std::unique_ptr<ui::ThreadWake> repaintWake_;
-  void RepaintPaced();
   void RepaintNow();
   QTimer frameTimer_;
   std::chrono::steady_clock::time_point lastRepaint_{};

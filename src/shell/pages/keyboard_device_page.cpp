@@ -156,7 +156,7 @@ CTessarinKeyboardDevice::CTessarinKeyboardDevice(QWidget* parent)
   SetTypeWord(kKeyboardTypeWord);
   logic_ = std::make_unique<KeyboardDeviceLogic>();
   // The preview's thread only signals; the keys are painted here.
-  keysWake_ = std::make_unique<ui::ThreadWake>([this] { Refresh(); });
+  keysWake_ = std::make_unique<ui::ThreadWake>([this] { KeyColoursChanged(); });
   keyPreview_.SetHooks([this] { WakeLighting(); }, [wake = keysWake_.get()] { wake->Post(); });
   CTessarinUSBDevice::SetModelIndex(KeyboardModelIndex());
   ConnectLogic();
@@ -338,6 +338,7 @@ void CTessarinKeyboardDevice::OnConnected() {
 
 void CTessarinKeyboardDevice::StartLighting() {
   if (LightingThreadRunning()) return;
+  keyPreview_.SetCatchUp(PreviewRoundMs());
   keyPreview_.ResetTicks(clock_());
   // The thread sleeps on the steady clock; the effects go by the page's.
   StartLightingRounds([this]() -> lighting::LightingPreviewThread::Outcome {
@@ -442,13 +443,36 @@ void CTessarinKeyboardDevice::ShowLighting() {
     }
     keyPreview_.SetCustomColours(colours);
   }
+  keyPreview_.SetCatchUp(PreviewRoundMs());
   if (!LightingThreadRunning()) keyPreview_.StepEffect(clock_());
   Refresh();
+}
+
+uint64_t CTessarinKeyboardDevice::PreviewRoundMs() const {
+  constexpr uint64_t kCableFrameMs = 10, kReceiverFrameMs = 50;
+  const uint8_t mode = keyPreview_.Mode();
+  if (mode == kFrameModeA || mode == kFrameModeB) return ViaReceiver() ? kReceiverFrameMs : kCableFrameMs;
+  return uint64_t(kFrameInterval.count());
 }
 
 void CTessarinKeyboardDevice::Refresh() {
   if (!LightingControl()) return;
   const std::vector<ZoneColour> colours = keyPreview_.KeyColours();
+  PaintKeys(colours);
+  SendLightFrame(colours);
+}
+
+void CTessarinKeyboardDevice::KeyColoursChanged() {
+  if (!LightingControl()) return;
+  SendLightFrame(keyPreview_.KeyColours());
+  RepaintPaced();
+}
+
+void CTessarinKeyboardDevice::PaintPreview() {
+  if (LightingControl()) PaintKeys(keyPreview_.KeyColours());
+}
+
+void CTessarinKeyboardDevice::PaintKeys(const std::vector<ZoneColour>& colours) {
   ZoneRepaint changed;
   for (size_t k = 0; k < colours.size(); ++k) {
     ui::CDeviceKeyButtonUI* button = ZoneButton(static_cast<int>(k));
@@ -456,6 +480,9 @@ void CTessarinKeyboardDevice::Refresh() {
     PaintZone(*button, colours[k], &changed);
   }
   changed.Flush();
+}
+
+void CTessarinKeyboardDevice::SendLightFrame(const std::vector<ZoneColour>& colours) {
   const uint8_t mode = keyPreview_.Mode();
   // Frames wait for no one: one that would queue behind other work is dropped.
   if ((mode != kFrameModeA && mode != kFrameModeB) || !logic_->IsConnected() || WorkerBusy()) return;

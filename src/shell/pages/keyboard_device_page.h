@@ -167,6 +167,16 @@ class CTessarinKeyboardDevice : public CTessarinUSBDevice, public lighting::Audi
   // The lighting the logic uses into the keys' preview; the custom mode's
   // colours with it.
   void ShowLighting();
+  // The keys' colours changed: the frame goes to the keyboard at once (in
+  // the host-driven modes), the keys are painted once a frame at most.
+  void KeyColoursChanged();
+  void PaintPreview() override;
+  void PaintKeys(const std::vector<ZoneColour>& colours);
+  void SendLightFrame(const std::vector<ZoneColour>& colours);
+  // How far apart the preview's rounds may come: as often as the keyboard
+  // takes its light frames in the host-driven modes (10 ms on the cable,
+  // 50 ms through the receiver), else a frame of the picture.
+  uint64_t PreviewRoundMs() const;
   void ShowSystemStages(const profiles::KEYBOARD_SYSTEM_STAGES& stages);
   void ShowRepeatDelay(int choice);
   bool OnSettingEvent(const ui::Notification& n, const std::string& name);
