@@ -236,6 +236,33 @@ TEST_F(UiTest, ARoundedBackgroundLooksAsItsShapeFilledAtOnce) {
   }
 }
 
+// Small rounded controls (a keyboard's keys) draw their background from a
+// picture kept for their look: over what lies under them, it must look as
+// the shape filled there at once, the first time and from the kept picture.
+TEST_F(UiTest, ASmallRoundedBackgroundLooksAsItsShapeFilledAtOnce) {
+  for (const char* look : {R"(bkcolor="#C8121419" borderround="6,6")", R"(bkcolor="#FF1F6228" borderround="4,9")"}) {
+    auto window = Open(QByteArray(R"(<Window size="60,40"><HorizontalLayout bkcolor="#FFD04020" inset="5,5,5,5">
+        <Control name="key" width="21" height="21" )") + look + R"(/><Control name="wide" width="25" height="21" )" +
+                       look + R"(/></HorizontalLayout></Window>)");
+    QImage expected(window->size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(QColor(0xD0, 0x40, 0x20));
+    QPainter painter(&expected);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const char* name : {"key", "wide"}) {
+      const Control* key = window->FindControl(name);
+      QPainterPath shape;
+      shape.addRoundedRect(QRectF(key->geometry()), key->BorderRound().width(), key->BorderRound().height());
+      painter.fillPath(shape, QColor::fromRgba(key->BkColour()));
+    }
+    painter.end();
+    for (int time = 0; time < 2; ++time) {
+      QImage painted(window->size(), QImage::Format_ARGB32_Premultiplied);
+      window->render(&painted);
+      EXPECT_EQ(painted, expected) << look << " time " << time;
+    }
+  }
+}
+
 TEST_F(UiTest, HandImageSelectButtonPansALargerPictureWithinItsBounds) {
   QImage picture(240, 160, QImage::Format_ARGB32);
   picture.fill(Qt::blue);

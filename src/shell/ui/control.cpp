@@ -33,6 +33,47 @@ void ForEachBand(const QPainter& painter, QRect area, int rows, Draw draw) {
   }
 }
 
+// Controls of at most this many pixels keep their rounded background as a
+// picture (see RoundedBackground).
+constexpr int kMostPixelsOfAKeptShape = 64 * 64;
+
+// The rounded background of a control of `size` in `colour`, with corners of
+// `radii`, from a picture kept for every control of that look: a keyboard's
+// hundred keys share a few, drawn once rather than their shape filled at
+// every frame of the lighting under them. nullptr for a larger control.
+// Interface thread only, as all painting.
+struct ShapeLook {
+  QSize size;
+  QRgb colour;
+  QSize radii;
+  bool antialiased;
+  bool operator==(const ShapeLook&) const = default;
+};
+
+size_t qHash(const ShapeLook& look, size_t seed = 0) {
+  return qHashMulti(seed, look.size.width(), look.size.height(), look.colour, look.radii.width(), look.radii.height(),
+                    look.antialiased);
+}
+
+const QImage* RoundedBackground(const QSize& size, QRgb colour, const QSize& radii, bool antialiased) {
+  if (size.isEmpty() || size.width() * size.height() > kMostPixelsOfAKeptShape) return nullptr;
+  static QCache<ShapeLook, QImage> kept(256);  // KiB
+  const ShapeLook key{size, colour, radii, antialiased};
+  if (const QImage* found = kept.object(key)) return found;
+  auto shape = std::make_unique<QImage>(size, QImage::Format_ARGB32_Premultiplied);
+  shape->fill(Qt::transparent);
+  QPainter painter(shape.get());
+  painter.setRenderHint(QPainter::Antialiasing, antialiased);
+  QPainterPath path;
+  path.addRoundedRect(QRectF(QRect(QPoint(), size)), radii.width(), radii.height());
+  painter.fillPath(path, QColor::fromRgba(colour));
+  painter.end();
+  const qsizetype cost = std::max<qsizetype>(1, shape->sizeInBytes() / 1024);
+  QImage* added = shape.get();
+  if (!kept.insert(key, shape.release(), cost)) return nullptr;
+  return added;
+}
+
 // Counts the changes of the tree of controls (a child gained or lost), so
 // that the controls kept by FindControl are dropped after any of them.
 // Interface thread only.
@@ -415,20 +456,30 @@ bool Control::HasBackgroundOrBorder() const {
 
 void Control::PaintBackground(QPainter& painter) {
   if (qAlpha(bkColour_) != 0) {
+    const QColor colour = QColor::fromRgba(bkColour_);
+    const QSize radii(Scaled(borderRound_.width()), Scaled(borderRound_.height()));
+    // A kept picture is drawn pixel for pixel: not scaled, nor at another ratio.
+    const bool onePixelEach =
+        painter.device()->devicePixelRatio() == 1 && painter.transform().type() <= QTransform::TxTranslate;
+    const QImage* kept = borderRound_.isEmpty() || !onePixelEach
+                             ? nullptr
+                             : RoundedBackground(size(), bkColour_, radii, painter.testRenderHint(QPainter::Antialiasing));
     if (borderRound_.isEmpty()) {
-      FillInBands(painter, rect(), QColor::fromRgba(bkColour_));
+      FillInBands(painter, rect(), colour);
+    } else if (kept != nullptr) {
+      painter.drawImage(0, 0, *kept);
     } else {
       QPainterPath path;
-      const int cornerRows = std::min(Scaled(borderRound_.height()), height() / 2);
-      path.addRoundedRect(QRectF(rect()), Scaled(borderRound_.width()), Scaled(borderRound_.height()));
+      const int cornerRows = std::min(radii.height(), height() / 2);
+      path.addRoundedRect(QRectF(rect()), radii.width(), radii.height());
       // Only the rows of the corners need the shape (every band of it is the
       // whole shape drawn again under a clip); the rows between them are
       // covered from edge to edge.
       const QRect top(0, 0, width(), cornerRows);
       const QRect bottom(0, height() - cornerRows, width(), cornerRows);
-      FillInBands(painter, top, QColor::fromRgba(bkColour_), &path);
-      FillInBands(painter, QRect(0, cornerRows, width(), height() - 2 * cornerRows), QColor::fromRgba(bkColour_));
-      FillInBands(painter, bottom, QColor::fromRgba(bkColour_), &path);
+      FillInBands(painter, top, colour, &path);
+      FillInBands(painter, QRect(0, cornerRows, width(), height() - 2 * cornerRows), colour);
+      FillInBands(painter, bottom, colour, &path);
     }
   }
   if (!bkImage_.IsEmpty()) DrawImage(painter, bkImage_);
