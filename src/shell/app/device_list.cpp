@@ -255,7 +255,8 @@ CMainWnd::PageStep CMainWnd::BuildPageStep(const hid::DEVICE_IDENTITY& owner) {
     return PageStep::Unfinished;
   }
   if (step == building_->page->InitPageParts() + 1) {
-    building_->page->PrepareShownLooks();
+    // In the tray the pictures wait for the window's first showing.
+    if (!stayInTray_) building_->page->PrepareShownLooks();
     return PageStep::Unfinished;
   }
   PageUnderConstruction built = std::move(*building_);

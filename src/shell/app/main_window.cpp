@@ -274,6 +274,7 @@ void CMainWnd::OnTrayMouse(ui::TrayIcon::MouseMessage message) {
       return;
     }
     stayInTray_ = false;
+    if (!isVisible()) Root()->PrepareShownLooks();
     ShowWindow(true);
     RunFirstPlacement();
     showNormal();

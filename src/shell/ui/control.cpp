@@ -57,7 +57,7 @@ size_t qHash(const ShapeLook& look, size_t seed = 0) {
 
 const QImage* RoundedBackground(const QSize& size, QRgb colour, const QSize& radii, bool antialiased) {
   if (size.isEmpty() || size.width() * size.height() > kMostPixelsOfAKeptShape) return nullptr;
-  static QCache<ShapeLook, QImage> kept(256);  // KiB
+  static QCache<ShapeLook, QImage> kept(64);  // KiB: a few dozen looks
   const ShapeLook key{size, colour, radii, antialiased};
   if (const QImage* found = kept.object(key)) return found;
   auto shape = std::make_unique<QImage>(size, QImage::Format_ARGB32_Premultiplied);
