@@ -15,18 +15,6 @@
 namespace zintor::ui::test {
 namespace {
 
-// Counts the paints a widget is asked for.
-class PaintCount : public QObject {
- public:
-  int paints = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
-
 class BackdropTest : public UiTest {
  protected:
   // The picture, its layout and the window's root; `rootColour` and the
@@ -80,8 +68,8 @@ class BackdropTest : public UiTest {
   std::unique_ptr<Window> window_;
   Control* root_ = nullptr;
   Control* picture_ = nullptr;
-  PaintCount rootPaints_;
-  PaintCount picturePaints_;
+  PaintSpy rootPaints_;
+  PaintSpy picturePaints_;
 };
 
 // Empty when the two pictures are alike, else where and how they first differ.
@@ -154,18 +142,6 @@ TEST_F(BackdropTest, AControlLowerInTheStackUnderThePictureIsKept) {
   EXPECT_EQ(Difference(OnScreen(), Rendered()), "");
 }
 
-// Records the area Qt asks a widget to paint.
-class PaintedArea : public QObject {
- public:
-  QRegion area;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) area += static_cast<QPaintEvent*>(event)->region();
-    return false;
-  }
-};
-
 // Any control whose background covers it whole paints every pixel itself:
 // Qt paints nothing of its container under it. With round corners, as a
 // disc, or in a see-through colour, what lies under it is Qt's to paint.
@@ -178,12 +154,12 @@ TEST_F(BackdropTest, AControlCoveredByItsOwnBackgroundIsNotPaintedUnder) {
     </HorizontalLayout></Window>)");
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   Control* root = window_->FindControl("root");
-  PaintedArea painted;
+  PaintSpy painted;
   root->installEventFilter(&painted);
   auto paintRootAgain = [&] {
-    painted.area = QRegion();
+    painted.painted = QRegion();
     root->repaint();
-    return painted.area;
+    return painted.painted;
   };
   auto centre = [&](const char* name) { return window_->FindControl(name)->geometry().center(); };
 

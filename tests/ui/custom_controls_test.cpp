@@ -121,18 +121,6 @@ TEST_F(UiTest, DeviceKeyButtonDrawsPreviewAndMarksAndRaisesDbClick) {
   EXPECT_NE(std::find(events.begin(), events.end(), Event{"dbclick", "key_7"}), events.end());
 }
 
-// Records the areas a widget is asked to paint.
-class PaintSpy : public QObject {
- public:
-  QRegion painted;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
-    return false;
-  }
-};
-
 TEST_F(UiTest, LightZonesAreDrawnByTheirContainerUnderItsOtherChildren) {
   QImage light(10, 10, QImage::Format_ARGB32);
   light.fill(Qt::white);

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -29,6 +31,22 @@ struct Event {
 inline void PrintTo(const Event& e, std::ostream* os) {
   *os << "{" << e.type.toStdString() << ", " << e.sender.toStdString() << ", " << e.wParam << "}";
 }
+
+// Records the paints a widget is asked for and the area they cover.
+class PaintSpy : public QObject {
+ public:
+  int paints = 0;
+  QRegion painted;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      ++paints;
+      painted += static_cast<QPaintEvent*>(event)->region();
+    }
+    return false;
+  }
+};
 
 class UiTest : public ::testing::Test {
  protected:

@@ -37,11 +37,7 @@ void ForEachBand(const QPainter& painter, QRect area, int rows, Draw draw) {
 // picture (see RoundedBackground).
 constexpr int kMostPixelsOfAKeptShape = 64 * 64;
 
-// The rounded background of a control of `size` in `colour`, with corners of
-// `radii`, from a picture kept for every control of that look: a keyboard's
-// hundred keys share a few, drawn once rather than their shape filled at
-// every frame of the lighting under them. nullptr for a larger control.
-// Interface thread only, as all painting.
+// What a kept rounded background is kept for.
 struct ShapeLook {
   QSize size;
   QRgb colour;
@@ -55,6 +51,11 @@ size_t qHash(const ShapeLook& look, size_t seed = 0) {
                     look.antialiased);
 }
 
+// The rounded background of a control of `size` in `colour`, with corners of
+// `radii`, from a picture kept for every control of that look: a keyboard's
+// hundred keys share a few, drawn once rather than their shape filled at
+// every frame of the lighting under them. nullptr for a larger control.
+// Interface thread only, as all painting.
 const QImage* RoundedBackground(const QSize& size, QRgb colour, const QSize& radii, bool antialiased) {
   if (size.isEmpty() || size.width() * size.height() > kMostPixelsOfAKeptShape) return nullptr;
   static QCache<ShapeLook, QImage> kept(64);  // KiB: a few dozen looks
@@ -461,12 +462,11 @@ void Control::PaintBackground(QPainter& painter) {
     // A kept picture is drawn pixel for pixel: not scaled, nor at another ratio.
     const bool onePixelEach =
         painter.device()->devicePixelRatio() == 1 && painter.transform().type() <= QTransform::TxTranslate;
-    const QImage* kept = borderRound_.isEmpty() || !onePixelEach
-                             ? nullptr
-                             : RoundedBackground(size(), bkColour_, radii, painter.testRenderHint(QPainter::Antialiasing));
     if (borderRound_.isEmpty()) {
       FillInBands(painter, rect(), colour);
-    } else if (kept != nullptr) {
+    } else if (const QImage* kept = onePixelEach ? RoundedBackground(size(), bkColour_, radii,
+                                                                      painter.testRenderHint(QPainter::Antialiasing))
+                                                 : nullptr) {
       painter.drawImage(0, 0, *kept);
     } else {
       QPainterPath path;
